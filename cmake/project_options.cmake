@@ -1,0 +1,30 @@
+# Flags that every target of the project links PRIVATE.
+add_library(project_options INTERFACE)
+
+target_compile_options(project_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wconversion -Wshadow
+    $<$<BOOL:${WARNINGS_AS_ERRORS}>:-Werror>
+    # Nothing throws and nothing asks for a type at run time: the programs
+    # need none of the C++ runtime.
+    $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>)
+
+if(MINGW)
+    # One .exe a program, without the MinGW DLLs beside it; C99 stdio, so
+    # that scanf and printf behave as on the other platforms.
+    target_compile_definitions(project_options INTERFACE __USE_MINGW_ANSI_STDIO=1)
+    target_link_options(project_options INTERFACE -static)
+else()
+    # Link only the libraries that are used: a program then loads the C
+    # library alone and starts as fast as a C program.
+    target_link_options(project_options INTERFACE -Wl,--as-needed)
+endif()
+
+if(ENABLE_SANITIZERS)
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # GCC leaves float-to-integer overflow out of its undefined set.
+        list(APPEND sanitizers -fsanitize=float-cast-overflow)
+    endif()
+    target_compile_options(project_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
+    target_link_options(project_options INTERFACE ${sanitizers})
+endif()

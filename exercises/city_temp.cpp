@@ -1,0 +1,43 @@
+#include "console.h"
+#include "exercises.h"
+
+#include <cstdio>
+
+// The temperature is raised by a percentage that depends on its range, and
+// five times the result is the score. A temperature that is not a number
+// passes no test, so it is reported twice.
+void programa4(run_mode /*mode*/)
+{
+    char cidade1[254];
+    char cidade2[254];
+    float media;
+    std::printf("\nInsira o nome de uma cidade: ");
+    if (!read_word(cidade1, sizeof cidade1))
+        return invalid_input();
+    std::printf("\nInsira o nome de outra cidade: ");
+    if (!read_word(cidade2, sizeof cidade2))
+        return invalid_input();
+    std::printf("\nInsira a media da temperatura: ");
+    if (!read_float(media))
+        return invalid_input();
+
+    if (media < 15.0F)
+        media = static_cast<float>(media + media * 0.15);
+    else if (media >= 15.0F && media < 20.0F)
+        media = static_cast<float>(media + media * 0.1);
+    else if (media >= 20.0F)
+        media = static_cast<float>(media + media * 0.75);
+    else
+        std::printf("\nErro!");
+
+    const float mediaf = media * 5.0F;
+    const double score = mediaf;
+    if (mediaf < 100.0F)
+        std::printf("\nCidade vencedora com %.1f: classificacao suficiente", score);
+    else if (mediaf < 150.0F)
+        std::printf("\nCidade vencedora com %.1f: classificacao de bom", score);
+    else if (mediaf >= 150.0F)
+        std::printf("\nCidade vencedora com %.1f: classificacao de muito bom", score);
+    else
+        std::printf("\nErro!");
+}

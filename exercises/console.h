@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+// Reads of one answer from standard input, token by token as scanf reads
+// them. Each flushes standard output first, so that the prompt is on the
+// console before the program waits, and returns false when no value could be
+// read: at the end of input, on text that is not a value of the kind asked
+// for, and for a whole number outside 32 bits.
+bool read_int(int &value);
+bool read_double(double &value);
+bool read_float(float &value);
+
+// Reads one word, consumed whole; the first size - 1 bytes are kept.
+bool read_word(char *word, std::size_t size);
+
+// Tells the user that an answer could not be read.
+void invalid_input();

@@ -1,0 +1,65 @@
+#include "console.h"
+#include "exercises.h"
+
+#include <cstdio>
+
+// The counter and the result are wider than 32 bits, so that they never wrap
+// however large the numbers entered.
+
+// The menu copy steps its counter against the number of the previous pass,
+// then reads one number per pass.
+static void menu_passes(int op)
+{
+    int num = 0;
+    long long res;
+    do {
+        // The smallest odd number above num, or 1.
+        const long long i = num < 1 ? 1 : num + 1LL + (num % 2 != 0 ? 1 : 0);
+        if (op != 1 && op != 2) {
+            std::printf("\nErro! Por favor escolha 1 ou 2. Obrigado.");
+            return;
+        }
+        std::printf("\nInsira um numero consuante a sua opcao: ");
+        if (!read_int(num))
+            return invalid_input();
+        res = i + 2;
+        std::printf("\n%lld", res);
+    } while (res == num);
+}
+
+// The stand-alone copy asks for a number at each step of its counter.
+static void standalone_passes(int op)
+{
+    int num = 0;
+    long long res;
+    do {
+        long long i = 1;
+        for (; i <= num; i += 2) {
+            std::printf("\nInsira um numero consuante a sua opcao: ");
+            if (!read_int(num))
+                return invalid_input();
+        }
+        if (op == 2) {
+            std::printf("\nInsira um numero consuante a sua opcao: ");
+            if (!read_int(num))
+                return invalid_input();
+        } else if (op != 1) {
+            std::printf("\nErro! Por favor escolha entre 1 e 2. Obrigado.");
+            return;
+        }
+        res = i + 2;
+        std::printf("\n%lld", res);
+    } while (res == num);
+}
+
+void programa3(run_mode mode)
+{
+    int op;
+    std::printf("\nInsira uma das seguintes opcoes 1 para num par ou 2 para num impar: ");
+    if (!read_int(op))
+        return invalid_input();
+    if (mode == run_mode::from_menu)
+        menu_passes(op);
+    else
+        standalone_passes(op);
+}

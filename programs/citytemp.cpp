@@ -1,0 +1,7 @@
+#include "exercises.h"
+
+int main()
+{
+    programa4(run_mode::standalone);
+    return 0;
+}

@@ -1,0 +1,7 @@
+#include "menu.h"
+
+int main()
+{
+    run_menu(/*with_exit=*/true);
+    return 0;
+}

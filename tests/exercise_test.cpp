@@ -1,0 +1,159 @@
+// The four exercise programs, one table of dialogs each.
+#include "harness.h"
+#include "texts.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::string_literals;
+using namespace text;
+
+namespace {
+
+const std::string too_big = "\nErro! O resultado nao cabe num inteiro de 32 bits.";
+
+const std::vector<Dialog> powercalc = table("powercalc", {
+    {"two_to_the_five", "2\n5\n", power_prompts + "32"},
+    {"three_to_the_four", "3\n4\n", power_prompts + "81"},
+    {"exponent_one", "7\n1\n", power_prompts + "7"},
+    {"negative_base", "-3\n3\n", power_prompts + "-27"},
+    {"zero_base", "0\n4\n", power_prompts + "0"},
+    {"exponent_zero", "5\n0\n", power_prompts + "1"},
+    {"zero_to_the_zero", "0\n0\n", power_prompts + "1"},
+    {"largest_power_of_two", "2\n30\n", power_prompts + "1073741824"},
+    {"smallest_int_fits", "-2\n31\n", power_prompts + "-2147483648"},
+    {"int_min_to_the_one", "-2147483648\n1\n", power_prompts + "-2147483648"},
+    {"square_just_fits", "46340\n2\n", power_prompts + "2147395600"},
+    {"square_just_too_big", "46341\n2\n", power_prompts + too_big},
+    {"two_to_the_31_too_big", "2\n31\n", power_prompts + too_big},
+    {"int_min_squared_too_big", "-2147483648\n2\n", power_prompts + too_big},
+    {"huge_exponent_two", "2\n2147483647\n", power_prompts + too_big},
+    {"huge_exponent_one", "1\n2147483647\n", power_prompts + "1"},
+    {"huge_exponent_zero", "0\n2147483647\n", power_prompts + "0"},
+    {"huge_odd_exponent_minus_one", "-1\n2147483647\n", power_prompts + "-1"},
+    {"huge_even_exponent_minus_one", "-1\n2147483646\n", power_prompts + "1"},
+    {"negative_exponent", "2\n-1\n", power_prompts + "\nErro! O expoente nao pode ser negativo."},
+    {"both_on_one_line", "2 5\n", power_prompts + "32"},
+    {"leading_zeros_and_plus", "007 +2\n", power_prompts + "49"},
+    {"every_white_space", "\t\v\f\r\n 2\r\n3\r\n", power_prompts + "8"},
+    {"digits_then_text", "12abc\n", power_prompts + invalid},
+    {"base_not_a_number", "abc\n", base + invalid},
+    {"lone_sign", "- 3\n", base + invalid},
+    {"base_past_int_max", "2147483648\n2\n", base + invalid},
+    {"base_past_int_min", "-2147483649\n2\n", base + invalid},
+    {"exponent_far_too_big", "2\n99999999999\n", power_prompts + invalid},
+    {"end_before_base", "", base + invalid},
+    {"end_before_exponent", "2\n", power_prompts + invalid},
+});
+
+std::string energy(const std::string &result)
+{
+    return value + result;
+}
+
+const std::string below_0 = "\nErro! Valor nao pode ser abaixo de 0";
+const std::string above_1 = "\nErro! Valor nao pode ser acima de 1";
+
+const std::vector<Dialog> energyclass = table("energyclass", {
+    {"zero", "0\n", energy(energy_class + "A+")},
+    {"a_plus_top", "0.25\n", energy(energy_class + "A+")},
+    {"a_bottom", "0.26\n", energy(energy_class + "A")},
+    {"a_top", "0.5\n", energy(energy_class + "A")},
+    {"b_bottom", "0.51\n", energy(energy_class + "B")},
+    {"b_top", "0.75\n", energy(energy_class + "B")},
+    {"b_minus_bottom", "0.76\n", energy(energy_class + "B-")},
+    {"one", "1\n", energy(energy_class + "B-")},
+    {"negative_zero", "-0\n", energy(energy_class + "A+")},
+    {"below_zero", "-0.01\n", energy(below_0)},
+    {"above_one", "1.01\n", energy(above_1)},
+    // A value between two bands takes the band above it.
+    {"gap_above_a_plus", "0.255\n", energy(energy_class + "A")},
+    {"gap_above_a", "0.505\n", energy(energy_class + "B")},
+    {"gap_above_b", "0.755\n", energy(energy_class + "B-")},
+    // Read as a double: a float would round these onto the bounds.
+    {"just_above_a_plus", "0.2500000001\n", energy(energy_class + "A")},
+    {"just_above_one", "1.00000001\n", energy(above_1)},
+    {"exponent_notation", "2.5e-1\n", energy(energy_class + "A+")},
+    {"hex_float", "0x1p-1\n", energy(energy_class + "A")},
+    {"underflow_is_zero", "1e-400\n", energy(energy_class + "A+")},
+    {"overflow_is_above", "1e99999\n", energy(above_1)},
+    {"infinity", "inf\n", energy(above_1)},
+    {"minus_infinity", "-inf\n", energy(below_0)},
+    {"not_a_number", "nan\n", energy(invalid)},
+    {"text", "abc\n", energy(invalid)},
+    {"end_of_input", "", energy(invalid)},
+});
+
+const std::string choose_1_or_2 = "\nErro! Por favor escolha entre 1 e 2. Obrigado.";
+
+const std::vector<Dialog> paritycount = table("paritycount", {
+    {"even_asks_nothing", "1\n", choice + "\n3"},
+    {"even_never_reads_a_number", "1\n5\n", choice + "\n3"},
+    {"odd_ends_on_other_number", "2\n4\n", choice + number + "\n3"},
+    // Each pass steps its counter against the answers it reads.
+    {"odd_passes_from_five", "2\n3\n2\n5\n2\n7\n",
+     choice + number + "\n3" + number + number + "\n5" + number + number + "\n5"},
+    {"odd_counter_asks_three_times", "2 3 2 5 9 9 0 9\n",
+     choice + number + "\n3" + number + number + "\n5" + number + number + number + number +
+         "\n9" + number + invalid},
+    {"choice_five", "5\n", choice + choose_1_or_2},
+    {"choice_zero", "0\n", choice + choose_1_or_2},
+    {"choice_negative", "-1\n", choice + choose_1_or_2},
+    {"choice_not_a_number", "par\n", choice + invalid},
+    {"choice_past_int_max", "4294967297\n", choice + invalid},
+    {"end_before_choice", "", choice + invalid},
+    {"end_before_number", "2\n", choice + number + invalid},
+    {"end_in_counter_loop", "2\n3\n", choice + number + "\n3" + number + invalid},
+    {"number_not_a_number", "2\nx\n", choice + number + invalid},
+});
+
+std::string city(const std::string &result)
+{
+    return city_prompts + result;
+}
+
+const std::string sufficient = ": classificacao suficiente";
+const std::string good = ": classificacao de bom";
+const std::string very_good = ": classificacao de muito bom";
+
+const std::vector<Dialog> citytemp = table("citytemp", {
+    {"below_15", "Lisboa\nPorto\n10\n", city(winner + "57.5" + sufficient)},
+    {"at_15", "Lisboa\nPorto\n15\n", city(winner + "82.5" + sufficient)},
+    {"at_20", "Lisboa\nPorto\n20\n", city(winner + "175.0" + very_good)},
+    {"at_18", "Lisboa\nPorto\n18\n", city(winner + "99.0" + sufficient)},
+    {"at_19", "Lisboa\nPorto\n19\n", city(winner + "104.5" + good)},
+    // Rated on the stored score, just below 100, not on the printed figure.
+    {"just_below_100", "Lisboa\nPorto\n18.18\n", city(winner + "100.0" + sufficient)},
+    {"exactly_100_is_good", "Lisboa\nPorto\n18.181818\n", city(winner + "100.0" + good)},
+    {"negative", "Lisboa\nPorto\n-5\n", city(winner + "-28.8" + sufficient)},
+    {"infinity", "Lisboa\nPorto\ninf\n", city(winner + "inf" + very_good)},
+    {"minus_infinity", "Lisboa\nPorto\n-inf\n", city(winner + "-inf" + sufficient)},
+    {"overflow_is_infinity", "Lisboa\nPorto\n1e99999\n", city(winner + "inf" + very_good)},
+    {"not_a_number", "Lisboa\nPorto\nnan\n", city("\nErro!\nErro!")},
+    {"all_on_one_line", "Lisboa Porto 10\n", city(winner + "57.5" + sufficient)},
+    {"long_name_consumed_whole", std::string(300, 'x') + " Porto 10\n",
+     city(winner + "57.5" + sufficient)},
+    {"temperature_not_a_number", "Lisboa Porto quente\n", city(invalid)},
+    {"end_before_first_city", "", "\nInsira o nome de uma cidade: " + invalid},
+    {"end_before_second_city", "Lisboa\n",
+     "\nInsira o nome de uma cidade: \nInsira o nome de outra cidade: " + invalid},
+    {"end_before_temperature", "Lisboa Porto\n", city(invalid)},
+});
+
+class Exercise : public testing::TestWithParam<Dialog> {};
+
+TEST_P(Exercise, Dialog)
+{
+    expect_dialog(GetParam());
+}
+
+std::string name_of(const testing::TestParamInfo<Dialog> &info)
+{
+    return info.param.row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(powercalc, Exercise, testing::ValuesIn(powercalc), name_of);
+INSTANTIATE_TEST_SUITE_P(energyclass, Exercise, testing::ValuesIn(energyclass), name_of);
+INSTANTIATE_TEST_SUITE_P(paritycount, Exercise, testing::ValuesIn(paritycount), name_of);
+INSTANTIATE_TEST_SUITE_P(citytemp, Exercise, testing::ValuesIn(citytemp), name_of);
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+// Where the programs are and how to start them. DIALOG_WINE_DIR names a folder
+// of Windows builds to run under Wine, whose CRLF line ends then read as LF.
+struct Launcher {
+    std::vector<std::string> prefix;
+    std::string dir = PROGRAM_DIR;
+    std::string suffix;
+    bool crlf = false;
+};
+
+const Launcher &launcher()
+{
+    static const Launcher l = [] {
+        Launcher r;
+        if (const char *wine = std::getenv("DIALOG_WINE_DIR")) {
+            r.prefix = {"wine"};
+            r.dir = wine;
+            r.suffix = ".exe";
+            r.crlf = true;
+        }
+        return r;
+    }();
+    return l;
+}
+
+std::string lf_only(std::string s)
+{
+    std::string r;
+    for (std::size_t k = 0; k < s.size(); k++)
+        if (!(s[k] == '\r' && k + 1 < s.size() && s[k + 1] == '\n'))
+            r += s[k];
+    return r;
+}
+
+// A started program with its three pipes.
+struct Child {
+    pid_t pid = -1;
+    int in = -1;
+    int out = -1;
+    int err = -1;
+    clock_type::time_point deadline;
+};
+
+void close_fd(int &fd)
+{
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+}
+
+Child start(const std::string &program, std::chrono::milliseconds limit)
+{
+    static const bool ignore_sigpipe = [] {
+        std::signal(SIGPIPE, SIG_IGN); // a program may end before it reads all input
+        return true;
+    }();
+    (void)ignore_sigpipe;
+
+    const Launcher &l = launcher();
+    std::vector<std::string> args = l.prefix;
+    args.push_back(l.dir + "/" + program + l.suffix);
+    std::vector<char *> argv;
+    for (std::string &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int in[2];
+    int out[2];
+    int err[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    Child c;
+    if (posix_spawnp(&c.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        ADD_FAILURE() << "cannot start " << args.back();
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    c.in = in[1];
+    c.out = out[0];
+    c.err = err[0];
+    fcntl(c.in, F_SETFL, O_NONBLOCK);
+    c.deadline = clock_type::now() + limit;
+    return c;
+}
+
+const std::size_t to_the_end = std::string::npos;
+
+std::size_t shown_size(const Outcome &r)
+{
+    return launcher().crlf ? lf_only(r.out).size() : r.out.size();
+}
+
+// Writes all of input to the program while collecting what it writes, until
+// at least `want` bytes of output have come. With to_the_end, the program's
+// input is closed once sent and the collecting goes on until both outputs
+// end. Returns false if the deadline passes first.
+bool pump(Child &c, Outcome &r, const std::string &input, std::size_t want)
+{
+    char buf[65536];
+    std::size_t sent = 0;
+    for (;;) {
+        if (want == to_the_end && sent == input.size())
+            close_fd(c.in);
+        const bool all_out = want == to_the_end ? c.out < 0 && c.err < 0
+                                                : shown_size(r) >= want || c.out < 0;
+        if (sent == input.size() && all_out)
+            return true;
+        pollfd fds[3] = {{c.out, POLLIN, 0}, {c.err, POLLIN, 0}, {-1, POLLOUT, 0}};
+        if (c.in >= 0 && sent < input.size())
+            fds[2].fd = c.in;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            c.deadline - clock_type::now());
+        if (left.count() <= 0 || (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR))
+            return false;
+        for (int k = 0; k < 2; k++) {
+            int &fd = k == 0 ? c.out : c.err;
+            if (fd >= 0 && (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+                const ssize_t n = read(fd, buf, sizeof buf);
+                if (n > 0)
+                    (k == 0 ? r.out : r.err).append(buf, static_cast<std::size_t>(n));
+                else if (n == 0 || errno != EINTR)
+                    close_fd(fd);
+            }
+        }
+        if (fds[2].fd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+            const ssize_t n = write(c.in, input.data() + sent, input.size() - sent);
+            if (n > 0)
+                sent += static_cast<std::size_t>(n);
+            else if (errno != EAGAIN && errno != EINTR)
+                sent = input.size(); // the program closed its input: the rest is not read
+        }
+        if (c.in < 0)
+            sent = input.size();
+    }
+}
+
+// Waits for the end of the program, killing it past its deadline.
+void finish(Child &c, Outcome &r, bool in_time)
+{
+    close_fd(c.in);
+    close_fd(c.out);
+    close_fd(c.err);
+    if (!in_time)
+        kill(c.pid, SIGKILL);
+    int status = 0;
+    while (waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    r.finished = in_time;
+    r.exited = WIFEXITED(status);
+    r.status = r.exited ? WEXITSTATUS(status) : -1;
+    if (launcher().crlf)
+        r.out = lf_only(r.out);
+}
+
+} // namespace
+
+Outcome run_program(const std::string &program, const std::string &input,
+                std::chrono::milliseconds limit)
+{
+    Outcome r;
+    Child c = start(program, limit);
+    finish(c, r, pump(c, r, input, to_the_end));
+    return r;
+}
+
+Outcome converse(const std::string &program, const std::vector<std::string> &turns,
+             std::chrono::milliseconds limit)
+{
+    Outcome r;
+    Child c = start(program, limit);
+    std::string shown;
+    for (std::size_t k = 0; k + 1 < turns.size(); k += 2) {
+        shown += turns[k];
+        const bool in_time = pump(c, r, "", shown.size());
+        if (!in_time || (launcher().crlf ? lf_only(r.out) : r.out) != shown) {
+            r.stalled = true;
+            break;
+        }
+        pump(c, r, turns[k + 1], 0);
+    }
+    finish(c, r, pump(c, r, "", to_the_end));
+    return r;
+}
+std::vector<Dialog> table(const std::string &program, const std::vector<Row> &rows)
+{
+    std::vector<Dialog> t;
+    for (const Row &r : rows)
+        t.push_back({program, r});
+    return t;
+}
+
+void expect_dialog(const Dialog &d)
+{
+    const Outcome r = run_program(d.program, d.row.input);
+    EXPECT_EQ(r.out, d.row.output);
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(r.finished) << "still running at its time limit";
+    EXPECT_TRUE(r.exited) << "ended by a signal";
+    EXPECT_EQ(r.status, 0);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+// How a run of one of the programs ended.
+struct Outcome {
+    std::string out;
+    std::string err;
+    bool finished = false; // ended by itself within the time limit
+    bool exited = false;   // ended by returning from main or exit(), not by a signal
+    int status = -1;
+    bool stalled = false; // a conversation waited in vain for a prompt
+};
+
+// Runs a built program with the given standard input, all at once.
+Outcome run_program(const std::string &program, const std::string &input,
+                std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+// Runs a conversation as a person has it: turns alternate between the output
+// that the program must show and the answer that is then typed. Each answer is
+// sent only once all the output before it is on the pipe.
+Outcome converse(const std::string &program, const std::vector<std::string> &turns,
+             std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+// One row of a table of dialogs: a name that is a valid test name, what is
+// typed and what the program writes.
+struct Row {
+    std::string name;
+    std::string input;
+    std::string output;
+};
+
+struct Dialog {
+    std::string program;
+    Row row;
+};
+
+// The rows of one program's table.
+std::vector<Dialog> table(const std::string &program, const std::vector<Row> &rows);
+
+// Checks one dialog byte for byte, with an empty standard error and status 0.
+void expect_dialog(const Dialog &dialog);

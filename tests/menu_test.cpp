@@ -1,0 +1,87 @@
+// The two menu programs: their codes, and each exercise in its menu wording.
+#include "harness.h"
+#include "texts.h"
+
+#include <gtest/gtest.h>
+
+using namespace text;
+
+namespace {
+
+// The exercises as both menus run them, after the menu and its prompt.
+const std::vector<Row> exercises = {
+    {"power", "10\n2\n5\n", welcome(1) + power_prompts + "32"},
+    {"power_typed_ahead", "10 3 4\n", welcome(1) + power_prompts + "81"},
+    {"energy_class", "100\n0.5\n", welcome(2) + value + energy_class + "A"},
+    {"energy_below_0", "100\n-0.01\n", welcome(2) + value + "\nErro! Valor nao pode ser abaixo de 0."},
+    {"energy_above_1", "100\n1.01\n", welcome(2) + value + "\nErro! Valor nao pode ser acima de 1."},
+    // Each pass steps the counter against the previous pass's number, then reads.
+    {"parity_even_chain", "1000\n1\n3\n7\n8\n",
+     welcome(3) + choice + number + "\n3" + number + "\n7" + number + "\n11"},
+    {"parity_odd_same_chain", "1000 2 3 7 8\n",
+     welcome(3) + choice + number + "\n3" + number + "\n7" + number + "\n11"},
+    {"parity_first_result_is_3", "1000 1 -50\n", welcome(3) + choice + number + "\n3"},
+    {"parity_choice_five", "1000\n5\n",
+     welcome(3) + choice + "\nErro! Por favor escolha 1 ou 2. Obrigado."},
+    {"parity_end_of_input", "1000 1 3\n", welcome(3) + choice + number + "\n3" + number + invalid},
+    {"city", "2000\nLisboa\nPorto\n10\n",
+     welcome(4) + city_prompts + winner + "57.5: classificacao suficiente"},
+    {"city_typed_ahead", "2000 Lisboa Porto 19\n",
+     welcome(4) + city_prompts + winner + "104.5: classificacao de bom"},
+    {"city_end_of_input", "2000 Lisboa\n",
+     welcome(4) + "\nInsira o nome de uma cidade: \nInsira o nome de outra cidade: " + invalid},
+};
+
+std::vector<Dialog> menu_table(const std::string &program, const std::string &menu,
+                               std::vector<Row> own)
+{
+    for (const Row &e : exercises)
+        own.push_back({e.name, e.input, menu + e.output});
+    return table(program, own);
+}
+
+const std::vector<Dialog> testmenu = menu_table(
+    "testmenu", menu_with_exit,
+    {
+        {"exit", "1\n", menu_with_exit + goodbye},
+        {"exit_ignores_the_rest", "1 10 2 5\n", menu_with_exit + goodbye},
+        {"code_7", "7\n", menu_with_exit + invalid_option},
+        {"code_0", "0\n", menu_with_exit + invalid_option},
+        {"code_minus_10", "-10\n", menu_with_exit + invalid_option},
+        {"code_10000_not_offered", "10000\n", menu_with_exit + invalid_option},
+        {"code_20", "20\n", menu_with_exit + invalid_option},
+        {"code_past_int_max", "4294967306\n", menu_with_exit + invalid_option},
+        {"code_not_a_number", "dez\n", menu_with_exit + invalid_option},
+        {"end_of_input", "", menu_with_exit + invalid_option},
+    });
+
+const std::vector<Dialog> quickmenu = menu_table(
+    "quickmenu", menu_without_exit,
+    {
+        {"code_1_not_offered", "1\n", menu_without_exit + goodbye},
+        {"code_7", "7\n", menu_without_exit + goodbye},
+        {"code_0", "0\n", menu_without_exit + goodbye},
+        {"code_minus_10", "-10\n", menu_without_exit + goodbye},
+        {"code_10000_not_offered", "10000\n", menu_without_exit + goodbye},
+        {"code_20", "20\n", menu_without_exit + goodbye},
+        {"code_past_int_max", "4294967306\n", menu_without_exit + goodbye},
+        {"code_not_a_number", "dez\n", menu_without_exit + goodbye},
+        {"end_of_input", "", menu_without_exit + goodbye},
+    });
+
+class Menu : public testing::TestWithParam<Dialog> {};
+
+TEST_P(Menu, Dialog)
+{
+    expect_dialog(GetParam());
+}
+
+std::string name_of(const testing::TestParamInfo<Dialog> &info)
+{
+    return info.param.row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(testmenu, Menu, testing::ValuesIn(testmenu), name_of);
+INSTANTIATE_TEST_SUITE_P(quickmenu, Menu, testing::ValuesIn(quickmenu), name_of);
+
+} // namespace

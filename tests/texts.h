@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+// The dialog's texts, as the programs write them.
+namespace text {
+
+inline const std::string invalid = "\nErro! Entrada invalida.";
+
+inline const std::string base = "\nInsira um numero positivo para a base: ";
+inline const std::string exponent = "\nInsira um numero positivo para o expoente: ";
+inline const std::string power_prompts = base + exponent;
+
+inline const std::string value = "\nInsira um numero do valor entre 0 e 1: ";
+inline const std::string energy_class = "\nClasse energetica: ";
+
+inline const std::string choice =
+    "\nInsira uma das seguintes opcoes 1 para num par ou 2 para num impar: ";
+inline const std::string number = "\nInsira um numero consuante a sua opcao: ";
+
+inline const std::string city_prompts = "\nInsira o nome de uma cidade: "
+                                        "\nInsira o nome de outra cidade: "
+                                        "\nInsira a media da temperatura: ";
+inline const std::string winner = "\nCidade vencedora com ";
+
+inline const std::string menu_items = "\n10 - TESTAR PROGRAMA 1"
+                                      "\n100 - TESTAR PROGRAMA 2"
+                                      "\n1000 - TESTAR PROGRAMA 3"
+                                      "\n2000 - TESTAR PROGRAMA 4"
+                                      "\nIntroduza a sua opcao: ";
+inline const std::string menu_with_exit =
+    "\n-------MENU-------\n1 - SAIR DO PROGRAMA" + menu_items;
+inline const std::string menu_without_exit = "\n-------MENU-------" + menu_items;
+inline const std::string goodbye = "\nA sair do programa. Obrigado por utilizar o meu programa.";
+inline const std::string invalid_option = "\nErro! Opcao invalida.";
+
+inline std::string welcome(int n)
+{
+    return "\nBem-vindo ao programa " + std::to_string(n) + ".";
+}
+
+} // namespace text
