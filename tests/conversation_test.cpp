@@ -26,9 +26,8 @@ const std::vector<Conversation> conversations = {
       number, "9\n", "\n5"}},
     {"citytemp",
      "city",
-     {"\nInsira o nome de uma cidade: ", "Lisboa\n", "\nInsira o nome de outra cidade: ",
-      "Porto\n", "\nInsira a media da temperatura: ", "20\n",
-      winner + "175.0: classificacao de muito bom"}},
+     {"\nInsira o nome de uma cidade: ", "Lisboa\n", "\nInsira o nome de outra cidade: ", "Porto\n",
+      "\nInsira a media da temperatura: ", "20\n", winner + "175.0: classificacao de muito bom"}},
     {"testmenu",
      "menu_parity",
      {menu_with_exit, "1000\n", welcome(3) + choice, "1\n", number, "3\n", "\n3" + number, "4\n",
@@ -36,8 +35,8 @@ const std::vector<Conversation> conversations = {
     {"quickmenu",
      "menu_city",
      {menu_without_exit, "2000\n", welcome(4) + "\nInsira o nome de uma cidade: ", "Faro\n",
-      "\nInsira o nome de outra cidade: ", "Braga\n", "\nInsira a media da temperatura: ",
-      "10\n", winner + "57.5: classificacao suficiente"}},
+      "\nInsira o nome de outra cidade: ", "Braga\n", "\nInsira a media da temperatura: ", "10\n",
+      winner + "57.5: classificacao suficiente"}},
 };
 
 class Conversations : public testing::TestWithParam<Conversation> {};

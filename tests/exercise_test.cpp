@@ -11,7 +11,7 @@ namespace {
 
 const std::string too_big = "\nErro! O resultado nao cabe num inteiro de 32 bits.";
 
-const std::vector<Dialog> powercalc = table("powercalc", {
+const std::vector<Row> powercalc = {
     {"two_to_the_five", "2\n5\n", power_prompts + "32"},
     {"three_to_the_four", "3\n4\n", power_prompts + "81"},
     {"exponent_one", "7\n1\n", power_prompts + "7"},
@@ -43,7 +43,7 @@ const std::vector<Dialog> powercalc = table("powercalc", {
     {"exponent_far_too_big", "2\n99999999999\n", power_prompts + invalid},
     {"end_before_base", "", base + invalid},
     {"end_before_exponent", "2\n", power_prompts + invalid},
-});
+};
 
 std::string energy(const std::string &result)
 {
@@ -53,7 +53,7 @@ std::string energy(const std::string &result)
 const std::string below_0 = "\nErro! Valor nao pode ser abaixo de 0";
 const std::string above_1 = "\nErro! Valor nao pode ser acima de 1";
 
-const std::vector<Dialog> energyclass = table("energyclass", {
+const std::vector<Row> energyclass = {
     {"zero", "0\n", energy(energy_class + "A+")},
     {"a_plus_top", "0.25\n", energy(energy_class + "A+")},
     {"a_bottom", "0.26\n", energy(energy_class + "A")},
@@ -81,11 +81,11 @@ const std::vector<Dialog> energyclass = table("energyclass", {
     {"not_a_number", "nan\n", energy(invalid)},
     {"text", "abc\n", energy(invalid)},
     {"end_of_input", "", energy(invalid)},
-});
+};
 
 const std::string choose_1_or_2 = "\nErro! Por favor escolha entre 1 e 2. Obrigado.";
 
-const std::vector<Dialog> paritycount = table("paritycount", {
+const std::vector<Row> paritycount = {
     {"even_asks_nothing", "1\n", choice + "\n3"},
     {"even_never_reads_a_number", "1\n5\n", choice + "\n3"},
     {"odd_ends_on_other_number", "2\n4\n", choice + number + "\n3"},
@@ -93,8 +93,8 @@ const std::vector<Dialog> paritycount = table("paritycount", {
     {"odd_passes_from_five", "2\n3\n2\n5\n2\n7\n",
      choice + number + "\n3" + number + number + "\n5" + number + number + "\n5"},
     {"odd_counter_asks_three_times", "2 3 2 5 9 9 0 9\n",
-     choice + number + "\n3" + number + number + "\n5" + number + number + number + number +
-         "\n9" + number + invalid},
+     choice + number + "\n3" + number + number + "\n5" + number + number + number + number + "\n9" +
+         number + invalid},
     {"choice_five", "5\n", choice + choose_1_or_2},
     {"choice_zero", "0\n", choice + choose_1_or_2},
     {"choice_negative", "-1\n", choice + choose_1_or_2},
@@ -104,7 +104,7 @@ const std::vector<Dialog> paritycount = table("paritycount", {
     {"end_before_number", "2\n", choice + number + invalid},
     {"end_in_counter_loop", "2\n3\n", choice + number + "\n3" + number + invalid},
     {"number_not_a_number", "2\nx\n", choice + number + invalid},
-});
+};
 
 std::string city(const std::string &result)
 {
@@ -115,7 +115,7 @@ const std::string sufficient = ": classificacao suficiente";
 const std::string good = ": classificacao de bom";
 const std::string very_good = ": classificacao de muito bom";
 
-const std::vector<Dialog> citytemp = table("citytemp", {
+const std::vector<Row> citytemp = {
     {"below_15", "Lisboa\nPorto\n10\n", city(winner + "57.5" + sufficient)},
     {"at_15", "Lisboa\nPorto\n15\n", city(winner + "82.5" + sufficient)},
     {"at_20", "Lisboa\nPorto\n20\n", city(winner + "175.0" + very_good)},
@@ -137,7 +137,7 @@ const std::vector<Dialog> citytemp = table("citytemp", {
     {"end_before_second_city", "Lisboa\n",
      "\nInsira o nome de uma cidade: \nInsira o nome de outra cidade: " + invalid},
     {"end_before_temperature", "Lisboa Porto\n", city(invalid)},
-});
+};
 
 class Exercise : public testing::TestWithParam<Dialog> {};
 
@@ -151,9 +151,13 @@ std::string name_of(const testing::TestParamInfo<Dialog> &info)
     return info.param.row.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(powercalc, Exercise, testing::ValuesIn(powercalc), name_of);
-INSTANTIATE_TEST_SUITE_P(energyclass, Exercise, testing::ValuesIn(energyclass), name_of);
-INSTANTIATE_TEST_SUITE_P(paritycount, Exercise, testing::ValuesIn(paritycount), name_of);
-INSTANTIATE_TEST_SUITE_P(citytemp, Exercise, testing::ValuesIn(citytemp), name_of);
+INSTANTIATE_TEST_SUITE_P(powercalc, Exercise, testing::ValuesIn(table("powercalc", powercalc)),
+                         name_of);
+INSTANTIATE_TEST_SUITE_P(energyclass, Exercise,
+                         testing::ValuesIn(table("energyclass", energyclass)), name_of);
+INSTANTIATE_TEST_SUITE_P(paritycount, Exercise,
+                         testing::ValuesIn(table("paritycount", paritycount)), name_of);
+INSTANTIATE_TEST_SUITE_P(citytemp, Exercise, testing::ValuesIn(table("citytemp", citytemp)),
+                         name_of);
 
 } // namespace

@@ -126,16 +126,17 @@ bool pump(Child &c, Outcome &r, const std::string &input, std::size_t want)
     for (;;) {
         if (want == to_the_end && sent == input.size())
             close_fd(c.in);
-        const bool all_out = want == to_the_end ? c.out < 0 && c.err < 0
-                                                : shown_size(r) >= want || c.out < 0;
+        const bool all_out =
+            want == to_the_end ? c.out < 0 && c.err < 0 : shown_size(r) >= want || c.out < 0;
         if (sent == input.size() && all_out)
             return true;
         pollfd fds[3] = {{c.out, POLLIN, 0}, {c.err, POLLIN, 0}, {-1, POLLOUT, 0}};
         if (c.in >= 0 && sent < input.size())
             fds[2].fd = c.in;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            c.deadline - clock_type::now());
-        if (left.count() <= 0 || (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR))
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(c.deadline - clock_type::now());
+        if (left.count() <= 0 ||
+            (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR))
             return false;
         for (int k = 0; k < 2; k++) {
             int &fd = k == 0 ? c.out : c.err;
@@ -180,7 +181,7 @@ void finish(Child &c, Outcome &r, bool in_time)
 } // namespace
 
 Outcome run_program(const std::string &program, const std::string &input,
-                std::chrono::milliseconds limit)
+                    std::chrono::milliseconds limit)
 {
     Outcome r;
     Child c = start(program, limit);
@@ -189,7 +190,7 @@ Outcome run_program(const std::string &program, const std::string &input,
 }
 
 Outcome converse(const std::string &program, const std::vector<std::string> &turns,
-             std::chrono::milliseconds limit)
+                 std::chrono::milliseconds limit)
 {
     Outcome r;
     Child c = start(program, limit);

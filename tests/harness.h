@@ -16,13 +16,13 @@ struct Outcome {
 
 // Runs a built program with the given standard input, all at once.
 Outcome run_program(const std::string &program, const std::string &input,
-                std::chrono::milliseconds limit = std::chrono::seconds(10));
+                    std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 // Runs a conversation as a person has it: turns alternate between the output
 // that the program must show and the answer that is then typed. Each answer is
 // sent only once all the output before it is on the pipe.
 Outcome converse(const std::string &program, const std::vector<std::string> &turns,
-             std::chrono::milliseconds limit = std::chrono::seconds(10));
+                 std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 // One row of a table of dialogs: a name that is a valid test name, what is
 // typed and what the program writes.

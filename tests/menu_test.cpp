@@ -13,8 +13,10 @@ const std::vector<Row> exercises = {
     {"power", "10\n2\n5\n", welcome(1) + power_prompts + "32"},
     {"power_typed_ahead", "10 3 4\n", welcome(1) + power_prompts + "81"},
     {"energy_class", "100\n0.5\n", welcome(2) + value + energy_class + "A"},
-    {"energy_below_0", "100\n-0.01\n", welcome(2) + value + "\nErro! Valor nao pode ser abaixo de 0."},
-    {"energy_above_1", "100\n1.01\n", welcome(2) + value + "\nErro! Valor nao pode ser acima de 1."},
+    {"energy_below_0", "100\n-0.01\n",
+     welcome(2) + value + "\nErro! Valor nao pode ser abaixo de 0."},
+    {"energy_above_1", "100\n1.01\n",
+     welcome(2) + value + "\nErro! Valor nao pode ser acima de 1."},
     // Each pass steps the counter against the previous pass's number, then reads.
     {"parity_even_chain", "1000\n1\n3\n7\n8\n",
      welcome(3) + choice + number + "\n3" + number + "\n7" + number + "\n11"},
@@ -32,42 +34,39 @@ const std::vector<Row> exercises = {
      welcome(4) + "\nInsira o nome de uma cidade: \nInsira o nome de outra cidade: " + invalid},
 };
 
+// A menu's own rows, then the exercises after its menu.
 std::vector<Dialog> menu_table(const std::string &program, const std::string &menu,
-                               std::vector<Row> own)
+                               std::vector<Row> rows)
 {
     for (const Row &e : exercises)
-        own.push_back({e.name, e.input, menu + e.output});
-    return table(program, own);
+        rows.push_back({e.name, e.input, menu + e.output});
+    return table(program, rows);
 }
 
-const std::vector<Dialog> testmenu = menu_table(
-    "testmenu", menu_with_exit,
-    {
-        {"exit", "1\n", menu_with_exit + goodbye},
-        {"exit_ignores_the_rest", "1 10 2 5\n", menu_with_exit + goodbye},
-        {"code_7", "7\n", menu_with_exit + invalid_option},
-        {"code_0", "0\n", menu_with_exit + invalid_option},
-        {"code_minus_10", "-10\n", menu_with_exit + invalid_option},
-        {"code_10000_not_offered", "10000\n", menu_with_exit + invalid_option},
-        {"code_20", "20\n", menu_with_exit + invalid_option},
-        {"code_past_int_max", "4294967306\n", menu_with_exit + invalid_option},
-        {"code_not_a_number", "dez\n", menu_with_exit + invalid_option},
-        {"end_of_input", "", menu_with_exit + invalid_option},
-    });
+const std::vector<Row> testmenu = {
+    {"exit", "1\n", menu_with_exit + goodbye},
+    {"exit_ignores_the_rest", "1 10 2 5\n", menu_with_exit + goodbye},
+    {"code_7", "7\n", menu_with_exit + invalid_option},
+    {"code_0", "0\n", menu_with_exit + invalid_option},
+    {"code_minus_10", "-10\n", menu_with_exit + invalid_option},
+    {"code_10000_not_offered", "10000\n", menu_with_exit + invalid_option},
+    {"code_20", "20\n", menu_with_exit + invalid_option},
+    {"code_past_int_max", "4294967306\n", menu_with_exit + invalid_option},
+    {"code_not_a_number", "dez\n", menu_with_exit + invalid_option},
+    {"end_of_input", "", menu_with_exit + invalid_option},
+};
 
-const std::vector<Dialog> quickmenu = menu_table(
-    "quickmenu", menu_without_exit,
-    {
-        {"code_1_not_offered", "1\n", menu_without_exit + goodbye},
-        {"code_7", "7\n", menu_without_exit + goodbye},
-        {"code_0", "0\n", menu_without_exit + goodbye},
-        {"code_minus_10", "-10\n", menu_without_exit + goodbye},
-        {"code_10000_not_offered", "10000\n", menu_without_exit + goodbye},
-        {"code_20", "20\n", menu_without_exit + goodbye},
-        {"code_past_int_max", "4294967306\n", menu_without_exit + goodbye},
-        {"code_not_a_number", "dez\n", menu_without_exit + goodbye},
-        {"end_of_input", "", menu_without_exit + goodbye},
-    });
+const std::vector<Row> quickmenu = {
+    {"code_1_not_offered", "1\n", menu_without_exit + goodbye},
+    {"code_7", "7\n", menu_without_exit + goodbye},
+    {"code_0", "0\n", menu_without_exit + goodbye},
+    {"code_minus_10", "-10\n", menu_without_exit + goodbye},
+    {"code_10000_not_offered", "10000\n", menu_without_exit + goodbye},
+    {"code_20", "20\n", menu_without_exit + goodbye},
+    {"code_past_int_max", "4294967306\n", menu_without_exit + goodbye},
+    {"code_not_a_number", "dez\n", menu_without_exit + goodbye},
+    {"end_of_input", "", menu_without_exit + goodbye},
+};
 
 class Menu : public testing::TestWithParam<Dialog> {};
 
@@ -81,7 +80,11 @@ std::string name_of(const testing::TestParamInfo<Dialog> &info)
     return info.param.row.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(testmenu, Menu, testing::ValuesIn(testmenu), name_of);
-INSTANTIATE_TEST_SUITE_P(quickmenu, Menu, testing::ValuesIn(quickmenu), name_of);
+INSTANTIATE_TEST_SUITE_P(testmenu, Menu,
+                         testing::ValuesIn(menu_table("testmenu", menu_with_exit, testmenu)),
+                         name_of);
+INSTANTIATE_TEST_SUITE_P(quickmenu, Menu,
+                         testing::ValuesIn(menu_table("quickmenu", menu_without_exit, quickmenu)),
+                         name_of);
 
 } // namespace

@@ -10,18 +10,26 @@
 namespace {
 
 // Pieces that inputs are made of: answers of every kind the programs ask for,
-// numbers at and past the 32-bit limits, and bytes that no answer has.
+// numbers at and past the 32-bit limits, and bytes that no answer has; NUL
+// bytes are mixed in besides.
 const std::vector<std::string> pieces = {
-    "1", "2", "3", "7", "10", "100", "1000", "2000", "10000", "0", "-0", "-1", "5", "18.18",
-    "0.25", "0.255", "2147483647", "2147483648", "-2147483648", "-2147483649",
-    "99999999999999999999", "nan", "inf", "-inf", "1e99999", "0x1p3", "1e", "+", "-", ".",
-    "Lisboa", "\xff\xfe\xc3", std::string("\0", 1), "\r\n", "\v", "\f", "\t", " ", "\n",
-};
+    // answers
+    "1", "2", "3", "5", "7", "10", "100", "1000", "2000", "10000", "0", "-0", "-1", "18.18", "0.25",
+    "0.255", "Lisboa",
+    // limits and beyond
+    "2147483647", "2147483648", "-2147483648", "-2147483649", "99999999999999999999", "nan", "inf",
+    "-inf", "1e99999", "0x1p3",
+    // broken tokens and bytes
+    "1e", "+", "-", ".", "\xff\xfe\xc3",
+    // white space
+    "\r\n", "\v", "\f", "\t", " ", "\n"};
 
 std::string generate(std::mt19937 &rng)
 {
     std::string s;
-    const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+    const auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+    };
     switch (pick(20)) {
     case 0: // random bytes
         for (std::size_t k = pick(200); k > 0; k--)
@@ -35,6 +43,8 @@ std::string generate(std::mt19937 &rng)
         for (std::size_t k = pick(40); k > 0; k--) {
             s += pieces[pick(pieces.size())];
             s += pick(3) == 0 ? "" : " ";
+            if (pick(20) == 0)
+                s += '\0';
         }
         return s.substr(0, pick(s.size() + 1));
     }
@@ -52,8 +62,8 @@ TEST_P(Stress, AnyInputEndsCleanly)
                            r.out.size() <= 1024 + 64 * input.size();
         ASSERT_TRUE(clean) << "case " << k << ", input of " << input.size()
                            << " bytes: " << testing::PrintToString(input.substr(0, 200))
-                           << "\nfinished " << r.finished << ", status " << r.status
-                           << ", output " << r.out.size() << " bytes, stderr: " << r.err;
+                           << "\nfinished " << r.finished << ", status " << r.status << ", output "
+                           << r.out.size() << " bytes, stderr: " << r.err;
     }
 }
 

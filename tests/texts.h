@@ -28,8 +28,7 @@ inline const std::string menu_items = "\n10 - TESTAR PROGRAMA 1"
                                       "\n1000 - TESTAR PROGRAMA 3"
                                       "\n2000 - TESTAR PROGRAMA 4"
                                       "\nIntroduza a sua opcao: ";
-inline const std::string menu_with_exit =
-    "\n-------MENU-------\n1 - SAIR DO PROGRAMA" + menu_items;
+inline const std::string menu_with_exit = "\n-------MENU-------\n1 - SAIR DO PROGRAMA" + menu_items;
 inline const std::string menu_without_exit = "\n-------MENU-------" + menu_items;
 inline const std::string goodbye = "\nA sair do programa. Obrigado por utilizar o meu programa.";
 inline const std::string invalid_option = "\nErro! Opcao invalida.";
