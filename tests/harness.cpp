@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -58,6 +59,8 @@ struct Child {
     int out = -1;
     int err = -1;
     clock_type::time_point deadline;
+    bool ended = false; // reaped, with its status
+    int status = 0;
 };
 
 void close_fd(int &fd)
@@ -115,17 +118,48 @@ std::size_t shown_size(const Outcome &r)
     return launcher().crlf ? lf_only(r.out).size() : r.out.size();
 }
 
-// Writes all of input to the program while collecting what it writes, until
-// at least `want` bytes of output have come. With to_the_end, the program's
-// input is closed once sent and the collecting goes on until both outputs
-// end. Returns false if the deadline passes first.
-bool pump(Child &c, Outcome &r, const std::string &input, std::size_t want)
+// Appends what the pipe holds; closes it at its end.
+void read_some(int &fd, std::string &into)
 {
     char buf[65536];
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n > 0)
+        into.append(buf, static_cast<std::size_t>(n));
+    else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+        close_fd(fd);
+}
+
+// Takes what is left in the pipes of a program that has ended. Processes it
+// started (Wine's) may hold the pipes open, so their end is not waited for.
+void drain(Child &c, Outcome &r)
+{
+    for (int *fd : {&c.out, &c.err}) {
+        if (*fd >= 0)
+            fcntl(*fd, F_SETFL, O_NONBLOCK);
+        while (*fd >= 0) {
+            const std::size_t before = r.out.size() + r.err.size();
+            read_some(*fd, fd == &c.out ? r.out : r.err);
+            if (r.out.size() + r.err.size() == before)
+                close_fd(*fd);
+        }
+    }
+}
+
+// Writes all of input to the program while collecting what it writes, until
+// at least `want` bytes of output have come. With to_the_end, the program's
+// input is closed once sent and the collecting goes on until the program
+// ends. Returns false if the deadline passes first.
+bool pump(Child &c, Outcome &r, const std::string &input, std::size_t want)
+{
     std::size_t sent = 0;
     for (;;) {
-        if (want == to_the_end && sent == input.size())
+        if (want == to_the_end && sent == input.size()) {
             close_fd(c.in);
+            if (!c.ended && waitpid(c.pid, &c.status, WNOHANG) == c.pid) {
+                c.ended = true;
+                drain(c, r);
+            }
+        }
         const bool all_out =
             want == to_the_end ? c.out < 0 && c.err < 0 : shown_size(r) >= want || c.out < 0;
         if (sent == input.size() && all_out)
@@ -133,30 +167,25 @@ bool pump(Child &c, Outcome &r, const std::string &input, std::size_t want)
         pollfd fds[3] = {{c.out, POLLIN, 0}, {c.err, POLLIN, 0}, {-1, POLLOUT, 0}};
         if (c.in >= 0 && sent < input.size())
             fds[2].fd = c.in;
-        const auto left =
+        auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(c.deadline - clock_type::now());
-        if (left.count() <= 0 ||
-            (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR))
+        if (left.count() <= 0)
             return false;
-        for (int k = 0; k < 2; k++) {
-            int &fd = k == 0 ? c.out : c.err;
-            if (fd >= 0 && (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-                const ssize_t n = read(fd, buf, sizeof buf);
-                if (n > 0)
-                    (k == 0 ? r.out : r.err).append(buf, static_cast<std::size_t>(n));
-                else if (n == 0 || errno != EINTR)
-                    close_fd(fd);
-            }
-        }
-        if (fds[2].fd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+        if (want == to_the_end) // look for the program's end now and then
+            left = std::min(left, std::chrono::milliseconds(20));
+        if (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR)
+            return false;
+        if (fds[0].revents != 0)
+            read_some(c.out, r.out);
+        if (fds[1].revents != 0)
+            read_some(c.err, r.err);
+        if (fds[2].fd >= 0 && fds[2].revents != 0) {
             const ssize_t n = write(c.in, input.data() + sent, input.size() - sent);
             if (n > 0)
                 sent += static_cast<std::size_t>(n);
             else if (errno != EAGAIN && errno != EINTR)
                 sent = input.size(); // the program closed its input: the rest is not read
         }
-        if (c.in < 0)
-            sent = input.size();
     }
 }
 
@@ -166,14 +195,15 @@ void finish(Child &c, Outcome &r, bool in_time)
     close_fd(c.in);
     close_fd(c.out);
     close_fd(c.err);
-    if (!in_time)
-        kill(c.pid, SIGKILL);
-    int status = 0;
-    while (waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
+    if (!c.ended) {
+        if (!in_time)
+            kill(c.pid, SIGKILL);
+        while (waitpid(c.pid, &c.status, 0) < 0 && errno == EINTR) {
+        }
     }
     r.finished = in_time;
-    r.exited = WIFEXITED(status);
-    r.status = r.exited ? WEXITSTATUS(status) : -1;
+    r.exited = WIFEXITED(c.status);
+    r.status = r.exited ? WEXITSTATUS(c.status) : -1;
     if (launcher().crlf)
         r.out = lf_only(r.out);
 }

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Measures the programs against bench/baseline.c, a plain C program with stdio
+# that holds the same dialogs, and prints a table of instruction counts
+# (valgrind's callgrind: repeatable) and wall times (hyperfine: indicative).
+#
+#   bench/run.sh          the full benchmark
+#   bench/run.sh --smoke  the smallest sizes only, one timed run each
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+smoke=false
+[[ ${1:-} == --smoke ]] && smoke=true
+
+cmake --preset release >/dev/null
+cmake --build --preset release >/dev/null
+bin=build/release/bin
+baseline=build/release/bench/baseline
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Instructions that a run executes, start-up and libraries included.
+instructions() { # input command...
+    local input=$1
+    shift
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" <"$input" 2>&1 >/dev/null |
+        awk '/Collected :/ { print $NF }'
+}
+
+# Mean wall time of a run in milliseconds.
+wall_ms() { # input command...
+    local input=$1 runs=30
+    shift
+    $smoke && runs=1
+    [[ $(wc -c <"$input") -gt 100000 ]] && runs=5
+    hyperfine -N --style none --warmup 1 --runs $runs --input "$input" \
+        --export-csv "$work/t.csv" -- "$*" >/dev/null 2>&1 ||
+        hyperfine --style none --warmup 1 --runs $runs --export-csv "$work/t.csv" \
+            -- "$* < $input" >/dev/null 2>&1
+    awk -F, 'NR == 2 { printf "%.2f", $2 * 1000 }' "$work/t.csv"
+}
+
+row() { # name instructions reference-instructions ms reference-ms target
+    awk -v n="$1" -v i="$2" -v ri="$3" -v t="$4" -v rt="$5" -v goal="$6" 'BEGIN {
+        printf "| %-34s | %12d | %6.3f | %8s | %6.2f | %s |\n", n, i, i / ri, t, t / rt, goal }'
+}
+
+header() {
+    printf '\n%s\n\n' "$1"
+    printf '| %-34s | %12s | %6s | %8s | %6s | %s |\n' case instructions ratio "ms" ratio target
+    printf '|%s|%s|%s|%s|%s|%s|\n' ------------------------------------ -------------- \
+        -------- ---------- -------- --------
+}
+
+echo "Machine: $(uname -m), $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)"
+
+header "1. Start-up and a short dialog, against the same dialog in plain C (ratio to it)"
+declare -A dialog=([powercalc]='2 5' [energyclass]='0.5' [paritycount]='2 4'
+    [citytemp]='Lisboa Porto 10' [testmenu]='10 2 5' [quickmenu]='10 2 5')
+for p in powercalc energyclass paritycount citytemp testmenu quickmenu; do
+    echo "${dialog[$p]}" >"$work/$p.in"
+    row "$p" "$(instructions "$work/$p.in" "$bin/$p")" \
+        "$(instructions "$work/$p.in" "$baseline" "$p")" \
+        "$(wall_ms "$work/$p.in" "$bin/$p")" "$(wall_ms "$work/$p.in" "$baseline" "$p")" \
+        "<= 1.02"
+done
+
+header "2. Extreme numbers in the power, against base 2 and exponent 5"
+echo "2 5" >"$work/ref.in"
+ref_i=$(instructions "$work/ref.in" "$bin/powercalc")
+ref_t=$(wall_ms "$work/ref.in" "$bin/powercalc")
+for case in "1 2147483647" "-1 2147483647" "0 2147483647" "2 2147483647"; do
+    echo "$case" >"$work/x.in"
+    row "base ${case% *}, exponent ${case#* }" "$(instructions "$work/x.in" "$bin/powercalc")" \
+        "$ref_i" "$(wall_ms "$work/x.in" "$bin/powercalc")" "$ref_t" "<= 1.05"
+done
+
+# Long dialogs: ratios to the plain C program reading the same answers, and
+# growth against the previous size (ten times the answers).
+long_dialogs() { # title program baseline-mode make-input sizes...
+    local title=$1 program=$2 mode=$3 make=$4 previous=""
+    shift 4
+    header "$title"
+    for n in "$@"; do
+        $make "$n" >"$work/long.in"
+        local i
+        i=$(instructions "$work/long.in" "$bin/$program")
+        row "$n answers" "$i" "$(instructions "$work/long.in" "$baseline" "$mode")" \
+            "$(wall_ms "$work/long.in" "$bin/$program")" \
+            "$(wall_ms "$work/long.in" "$baseline" "$mode")" "<= 1.2"
+        [[ -z $previous ]] || awk -v a="$i" -v b="$previous" \
+            'BEGIN { printf "|   growth from a tenth of the answers | %12s | %6.2f |          |        | <= 11 |\n", "", a / b }'
+        previous=$i
+    done
+}
+
+# The menu chain: code 1000, choice 1, then 3, 7, 11, ... each equal to the result.
+menu_chain() { awk -v n="$1" 'BEGIN { printf "1000 1"; for (k = 0; k < n; k++) printf " %d", 3 + 4 * k; print "" }'; }
+# The stand-alone sequence: each answer keeps the counter loop asking.
+counter_answers() { awk -v n="$1" 'BEGIN { printf "2 3"; for (k = 1; k < n; k++) printf " 2000000000"; print "" }'; }
+
+if $smoke; then
+    long_dialogs "3. Menu parity chain" testmenu chain menu_chain 2000
+    long_dialogs "3. Stand-alone parity answers" paritycount prompts counter_answers 10000
+else
+    long_dialogs "3. Menu parity chain" testmenu chain menu_chain 2000 20000 200000
+    long_dialogs "3. Stand-alone parity answers" paritycount prompts counter_answers \
+        10000 100000 1000000
+fi
