@@ -88,7 +88,7 @@ long_dialogs() { # title program baseline-mode make-input sizes...
             "$(wall_ms "$work/long.in" "$bin/$program")" \
             "$(wall_ms "$work/long.in" "$baseline" "$mode")" "<= 1.2"
         [[ -z $previous ]] || awk -v a="$i" -v b="$previous" \
-            'BEGIN { printf "|   growth from a tenth of the answers | %12s | %6.2f |          |        | <= 11 |\n", "", a / b }'
+            'BEGIN { printf "| %-34s | %12s | %6.2f |          |        | <= 11 |\n", "  growth over a tenth the answers", "", a / b }'
         previous=$i
     done
 }
@@ -99,10 +99,10 @@ menu_chain() { awk -v n="$1" 'BEGIN { printf "1000 1"; for (k = 0; k < n; k++) p
 counter_answers() { awk -v n="$1" 'BEGIN { printf "2 3"; for (k = 1; k < n; k++) printf " 2000000000"; print "" }'; }
 
 if $smoke; then
-    long_dialogs "3. Menu parity chain" testmenu chain menu_chain 2000
-    long_dialogs "3. Stand-alone parity answers" paritycount prompts counter_answers 10000
+    long_dialogs "3a. Long dialogs: the menu parity chain (testmenu, code 1000)" testmenu chain menu_chain 2000
+    long_dialogs "3b. Long dialogs: stand-alone parity answers (paritycount)" paritycount prompts counter_answers 10000
 else
-    long_dialogs "3. Menu parity chain" testmenu chain menu_chain 2000 20000 200000
-    long_dialogs "3. Stand-alone parity answers" paritycount prompts counter_answers \
+    long_dialogs "3a. Long dialogs: the menu parity chain (testmenu, code 1000)" testmenu chain menu_chain 2000 20000 200000
+    long_dialogs "3b. Long dialogs: stand-alone parity answers (paritycount)" paritycount prompts counter_answers \
         10000 100000 1000000
 fi

@@ -8,17 +8,13 @@
 
 // The menu copy steps its counter against the number of the previous pass,
 // then reads one number per pass.
-static void menu_passes(int op)
+static void menu_passes()
 {
     int num = 0;
     long long res;
     do {
         // The smallest odd number above num, or 1.
         const long long i = num < 1 ? 1 : num + 1LL + (num % 2 != 0 ? 1 : 0);
-        if (op != 1 && op != 2) {
-            std::printf("\nErro! Por favor escolha 1 ou 2. Obrigado.");
-            return;
-        }
         std::printf("\nInsira um numero consuante a sua opcao: ");
         if (!read_int(num))
             return invalid_input();
@@ -27,8 +23,9 @@ static void menu_passes(int op)
     } while (res == num);
 }
 
-// The stand-alone copy asks for a number at each step of its counter.
-static void standalone_passes(int op)
+// The stand-alone copy asks for a number at each step of its counter, and
+// with the choice of odd numbers once more after it.
+static void standalone_passes(bool odd)
 {
     int num = 0;
     long long res;
@@ -39,27 +36,30 @@ static void standalone_passes(int op)
             if (!read_int(num))
                 return invalid_input();
         }
-        if (op == 2) {
+        if (odd) {
             std::printf("\nInsira um numero consuante a sua opcao: ");
             if (!read_int(num))
                 return invalid_input();
-        } else if (op != 1) {
-            std::printf("\nErro! Por favor escolha entre 1 e 2. Obrigado.");
-            return;
         }
         res = i + 2;
         std::printf("\n%lld", res);
     } while (res == num);
 }
 
+// As num starts at 0, the first pass asks nothing before it looks at the
+// choice, so a wrong choice is answered at once.
 void programa3(run_mode mode)
 {
     int op;
     std::printf("\nInsira uma das seguintes opcoes 1 para num par ou 2 para num impar: ");
     if (!read_int(op))
         return invalid_input();
-    if (mode == run_mode::from_menu)
-        menu_passes(op);
+    const bool menu = mode == run_mode::from_menu;
+    if (op != 1 && op != 2)
+        std::printf(menu ? "\nErro! Por favor escolha 1 ou 2. Obrigado."
+                         : "\nErro! Por favor escolha entre 1 e 2. Obrigado.");
+    else if (menu)
+        menu_passes();
     else
-        standalone_passes(op);
+        standalone_passes(op == 2);
 }

@@ -39,6 +39,11 @@ const std::vector<Conversation> conversations = {
       winner + "57.5: classificacao suficiente"}},
 };
 
+void PrintTo(const Conversation &c, std::ostream *os)
+{
+    *os << c.program << " " << c.name;
+}
+
 class Conversations : public testing::TestWithParam<Conversation> {};
 
 TEST_P(Conversations, PromptShowsBeforeEachAnswer)

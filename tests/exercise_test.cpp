@@ -103,6 +103,7 @@ const std::vector<Row> paritycount = {
     {"end_before_choice", "", choice + invalid},
     {"end_before_number", "2\n", choice + number + invalid},
     {"end_in_counter_loop", "2\n3\n", choice + number + "\n3" + number + invalid},
+    {"text_in_counter_loop", "2\n3\nx\n", choice + number + "\n3" + number + invalid},
     {"number_not_a_number", "2\nx\n", choice + number + invalid},
 };
 

@@ -245,6 +245,11 @@ std::vector<Dialog> table(const std::string &program, const std::vector<Row> &ro
     return t;
 }
 
+void PrintTo(const Dialog &d, std::ostream *os)
+{
+    *os << d.program << " " << d.row.name;
+}
+
 void expect_dialog(const Dialog &d)
 {
     const Outcome r = run_program(d.program, d.row.input);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct Dialog {
     std::string program;
     Row row;
 };
+
+// How gtest names a dialog in its messages.
+void PrintTo(const Dialog &dialog, std::ostream *os);
 
 // The rows of one program's table.
 std::vector<Dialog> table(const std::string &program, const std::vector<Row> &rows);

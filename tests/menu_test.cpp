@@ -12,9 +12,11 @@ namespace {
 const std::vector<Row> exercises = {
     {"power", "10\n2\n5\n", welcome(1) + power_prompts + "32"},
     {"power_typed_ahead", "10 3 4\n", welcome(1) + power_prompts + "81"},
+    {"power_end_of_input", "10 2\n", welcome(1) + power_prompts + invalid},
     {"energy_class", "100\n0.5\n", welcome(2) + value + energy_class + "A"},
     {"energy_below_0", "100\n-0.01\n",
      welcome(2) + value + "\nErro! Valor nao pode ser abaixo de 0."},
+    {"energy_not_a_number", "100 abc\n", welcome(2) + value + invalid},
     {"energy_above_1", "100\n1.01\n",
      welcome(2) + value + "\nErro! Valor nao pode ser acima de 1."},
     // Each pass steps the counter against the previous pass's number, then reads.
@@ -25,11 +27,14 @@ const std::vector<Row> exercises = {
     {"parity_first_result_is_3", "1000 1 -50\n", welcome(3) + choice + number + "\n3"},
     {"parity_choice_five", "1000\n5\n",
      welcome(3) + choice + "\nErro! Por favor escolha 1 ou 2. Obrigado."},
+    {"parity_choice_not_a_number", "1000 x\n", welcome(3) + choice + invalid},
     {"parity_end_of_input", "1000 1 3\n", welcome(3) + choice + number + "\n3" + number + invalid},
     {"city", "2000\nLisboa\nPorto\n10\n",
      welcome(4) + city_prompts + winner + "57.5: classificacao suficiente"},
     {"city_typed_ahead", "2000 Lisboa Porto 19\n",
      welcome(4) + city_prompts + winner + "104.5: classificacao de bom"},
+    {"city_temperature_not_a_number", "2000 Faro Braga quente\n",
+     welcome(4) + city_prompts + invalid},
     {"city_end_of_input", "2000 Lisboa\n",
      welcome(4) + "\nInsira o nome de uma cidade: \nInsira o nome de outra cidade: " + invalid},
 };
