@@ -6,6 +6,13 @@
 // The counter and the result are wider than 32 bits, so that they never wrap
 // however large the numbers entered.
 
+// The prompt that every number of a pass answers.
+static bool ask_number(int &num)
+{
+    std::printf("\nInsira um numero consuante a sua opcao: ");
+    return read_int(num);
+}
+
 // The menu copy steps its counter against the number of the previous pass,
 // then reads one number per pass.
 static void menu_passes()
@@ -15,8 +22,7 @@ static void menu_passes()
     do {
         // The smallest odd number above num, or 1.
         const long long i = num < 1 ? 1 : num + 1LL + (num % 2 != 0 ? 1 : 0);
-        std::printf("\nInsira um numero consuante a sua opcao: ");
-        if (!read_int(num))
+        if (!ask_number(num))
             return invalid_input();
         res = i + 2;
         std::printf("\n%lld", res);
@@ -32,15 +38,11 @@ static void standalone_passes(bool odd)
     do {
         long long i = 1;
         for (; i <= num; i += 2) {
-            std::printf("\nInsira um numero consuante a sua opcao: ");
-            if (!read_int(num))
+            if (!ask_number(num))
                 return invalid_input();
         }
-        if (odd) {
-            std::printf("\nInsira um numero consuante a sua opcao: ");
-            if (!read_int(num))
-                return invalid_input();
-        }
+        if (odd && !ask_number(num))
+            return invalid_input();
         res = i + 2;
         std::printf("\n%lld", res);
     } while (res == num);
