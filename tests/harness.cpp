@@ -43,7 +43,7 @@ const Launcher &launcher()
     return l;
 }
 
-std::string lf_only(std::string s)
+std::string lf_only(const std::string &s)
 {
     std::string r;
     for (std::size_t k = 0; k < s.size(); k++)
@@ -113,9 +113,10 @@ Child start(const std::string &program, std::chrono::milliseconds limit)
 
 const std::size_t to_the_end = std::string::npos;
 
-std::size_t shown_size(const Outcome &r)
+// The output so far, as the tests compare it.
+std::string shown_output(const Outcome &r)
 {
-    return launcher().crlf ? lf_only(r.out).size() : r.out.size();
+    return launcher().crlf ? lf_only(r.out) : r.out;
 }
 
 // Appends what the pipe holds; closes it at its end.
@@ -160,8 +161,8 @@ bool pump(Child &c, Outcome &r, const std::string &input, std::size_t want)
                 drain(c, r);
             }
         }
-        const bool all_out =
-            want == to_the_end ? c.out < 0 && c.err < 0 : shown_size(r) >= want || c.out < 0;
+        const bool all_out = want == to_the_end ? c.out < 0 && c.err < 0
+                                                : shown_output(r).size() >= want || c.out < 0;
         if (sent == input.size() && all_out)
             return true;
         pollfd fds[3] = {{c.out, POLLIN, 0}, {c.err, POLLIN, 0}, {-1, POLLOUT, 0}};
@@ -204,8 +205,7 @@ void finish(Child &c, Outcome &r, bool in_time)
     r.finished = in_time;
     r.exited = WIFEXITED(c.status);
     r.status = r.exited ? WEXITSTATUS(c.status) : -1;
-    if (launcher().crlf)
-        r.out = lf_only(r.out);
+    r.out = shown_output(r);
 }
 
 } // namespace
@@ -228,7 +228,7 @@ Outcome converse(const std::string &program, const std::vector<std::string> &tur
     for (std::size_t k = 0; k + 1 < turns.size(); k += 2) {
         shown += turns[k];
         const bool in_time = pump(c, r, "", shown.size());
-        if (!in_time || (launcher().crlf ? lf_only(r.out) : r.out) != shown) {
+        if (!in_time || shown_output(r) != shown) {
             r.stalled = true;
             break;
         }
