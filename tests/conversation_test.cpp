@@ -61,8 +61,8 @@ TEST_P(Conversations, PromptShowsBeforeEachAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Conversations, testing::ValuesIn(conversations),
-                         [](const testing::TestParamInfo<Conversation> &info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<Conversation> &test) {
+                             return test.param.name;
                          });
 
 } // namespace

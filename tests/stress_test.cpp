@@ -70,8 +70,8 @@ TEST_P(Stress, AnyInputEndsCleanly)
 INSTANTIATE_TEST_SUITE_P(All, Stress,
                          testing::Values("powercalc", "energyclass", "paritycount", "citytemp",
                                          "testmenu", "quickmenu"),
-                         [](const testing::TestParamInfo<const char *> &info) {
-                             return std::string(info.param);
+                         [](const testing::TestParamInfo<const char *> &test) {
+                             return std::string(test.param);
                          });
 
 } // namespace
