@@ -26,17 +26,16 @@ const std::vector<Conversation> conversations = {
       number, "9\n", "\n5"}},
     {"citytemp",
      "city",
-     {"\nInsira o nome de uma cidade: ", "Lisboa\n", "\nInsira o nome de outra cidade: ", "Porto\n",
-      "\nInsira a media da temperatura: ", "20\n", winner + "175.0: classificacao de muito bom"}},
+     {first_city, "Lisboa\n", second_city, "Porto\n", temperature, "20\n",
+      winner + "175.0: classificacao de muito bom"}},
     {"testmenu",
      "menu_parity",
      {menu_with_exit, "1000\n", welcome(3) + choice, "1\n", number, "3\n", "\n3" + number, "4\n",
       "\n7"}},
     {"quickmenu",
      "menu_city",
-     {menu_without_exit, "2000\n", welcome(4) + "\nInsira o nome de uma cidade: ", "Faro\n",
-      "\nInsira o nome de outra cidade: ", "Braga\n", "\nInsira a media da temperatura: ", "10\n",
-      winner + "57.5: classificacao suficiente"}},
+     {menu_without_exit, "2000\n", welcome(4) + first_city, "Faro\n", second_city, "Braga\n",
+      temperature, "10\n", winner + "57.5: classificacao suficiente"}},
 };
 
 void PrintTo(const Conversation &c, std::ostream *os)

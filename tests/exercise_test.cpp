@@ -134,9 +134,8 @@ const std::vector<Row> citytemp = {
     {"long_name_consumed_whole", std::string(300, 'x') + " Porto 10\n",
      city(winner + "57.5" + sufficient)},
     {"temperature_not_a_number", "Lisboa Porto quente\n", city(invalid)},
-    {"end_before_first_city", "", "\nInsira o nome de uma cidade: " + invalid},
-    {"end_before_second_city", "Lisboa\n",
-     "\nInsira o nome de uma cidade: \nInsira o nome de outra cidade: " + invalid},
+    {"end_before_first_city", "", first_city + invalid},
+    {"end_before_second_city", "Lisboa\n", first_city + second_city + invalid},
     {"end_before_temperature", "Lisboa Porto\n", city(invalid)},
 };
 

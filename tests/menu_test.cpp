@@ -35,8 +35,7 @@ const std::vector<Row> exercises = {
      welcome(4) + city_prompts + winner + "104.5: classificacao de bom"},
     {"city_temperature_not_a_number", "2000 Faro Braga quente\n",
      welcome(4) + city_prompts + invalid},
-    {"city_end_of_input", "2000 Lisboa\n",
-     welcome(4) + "\nInsira o nome de uma cidade: \nInsira o nome de outra cidade: " + invalid},
+    {"city_end_of_input", "2000 Lisboa\n", welcome(4) + first_city + second_city + invalid},
 };
 
 // A menu's own rows, then the exercises after its menu.

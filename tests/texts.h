@@ -18,9 +18,10 @@ inline const std::string choice =
     "\nInsira uma das seguintes opcoes 1 para num par ou 2 para num impar: ";
 inline const std::string number = "\nInsira um numero consuante a sua opcao: ";
 
-inline const std::string city_prompts = "\nInsira o nome de uma cidade: "
-                                        "\nInsira o nome de outra cidade: "
-                                        "\nInsira a media da temperatura: ";
+inline const std::string first_city = "\nInsira o nome de uma cidade: ";
+inline const std::string second_city = "\nInsira o nome de outra cidade: ";
+inline const std::string temperature = "\nInsira a media da temperatura: ";
+inline const std::string city_prompts = first_city + second_city + temperature;
 inline const std::string winner = "\nCidade vencedora com ";
 
 inline const std::string menu_items = "\n10 - TESTAR PROGRAMA 1"
