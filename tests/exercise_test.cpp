@@ -146,18 +146,13 @@ TEST_P(Exercise, Dialog)
     expect_dialog(GetParam());
 }
 
-std::string name_of(const testing::TestParamInfo<Dialog> &info)
-{
-    return info.param.row.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(powercalc, Exercise, testing::ValuesIn(table("powercalc", powercalc)),
-                         name_of);
+                         dialog_name);
 INSTANTIATE_TEST_SUITE_P(energyclass, Exercise,
-                         testing::ValuesIn(table("energyclass", energyclass)), name_of);
+                         testing::ValuesIn(table("energyclass", energyclass)), dialog_name);
 INSTANTIATE_TEST_SUITE_P(paritycount, Exercise,
-                         testing::ValuesIn(table("paritycount", paritycount)), name_of);
+                         testing::ValuesIn(table("paritycount", paritycount)), dialog_name);
 INSTANTIATE_TEST_SUITE_P(citytemp, Exercise, testing::ValuesIn(table("citytemp", citytemp)),
-                         name_of);
+                         dialog_name);
 
 } // namespace

@@ -119,8 +119,9 @@ std::string shown_output(const Outcome &r)
     return launcher().crlf ? lf_only(r.out) : r.out;
 }
 
-// Appends what the pipe holds; closes it at its end.
-void read_some(int &fd, std::string &into)
+// Appends what the pipe holds; closes it at its end. Returns whether anything
+// came.
+bool read_some(int &fd, std::string &into)
 {
     char buf[65536];
     const ssize_t n = read(fd, buf, sizeof buf);
@@ -128,6 +129,7 @@ void read_some(int &fd, std::string &into)
         into.append(buf, static_cast<std::size_t>(n));
     else if (n == 0 || (errno != EINTR && errno != EAGAIN))
         close_fd(fd);
+    return n > 0;
 }
 
 // Takes what is left in the pipes of a program that has ended. Processes it
@@ -137,12 +139,9 @@ void drain(Child &c, Outcome &r)
     for (int *fd : {&c.out, &c.err}) {
         if (*fd >= 0)
             fcntl(*fd, F_SETFL, O_NONBLOCK);
-        while (*fd >= 0) {
-            const std::size_t before = r.out.size() + r.err.size();
-            read_some(*fd, fd == &c.out ? r.out : r.err);
-            if (r.out.size() + r.err.size() == before)
-                close_fd(*fd);
+        while (*fd >= 0 && read_some(*fd, fd == &c.out ? r.out : r.err)) {
         }
+        close_fd(*fd);
     }
 }
 
@@ -248,6 +247,11 @@ std::vector<Dialog> table(const std::string &program, const std::vector<Row> &ro
 void PrintTo(const Dialog &d, std::ostream *os)
 {
     *os << d.program << " " << d.row.name;
+}
+
+std::string dialog_name(const testing::TestParamInfo<Dialog> &info)
+{
+    return info.param.row.name;
 }
 
 void expect_dialog(const Dialog &d)

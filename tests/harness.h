@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -38,8 +40,9 @@ struct Dialog {
     Row row;
 };
 
-// How gtest names a dialog in its messages.
+// How gtest names a dialog in its messages, and as a test.
 void PrintTo(const Dialog &dialog, std::ostream *os);
+std::string dialog_name(const testing::TestParamInfo<Dialog> &info);
 
 // The rows of one program's table.
 std::vector<Dialog> table(const std::string &program, const std::vector<Row> &rows);

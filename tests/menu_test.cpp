@@ -38,10 +38,31 @@ const std::vector<Row> exercises = {
     {"city_end_of_input", "2000 Lisboa\n", welcome(4) + first_city + second_city + invalid},
 };
 
-// A menu's own rows, then the exercises after its menu.
+// Codes that neither menu offers, and answers that are no code: `testmenu`
+// calls them invalid, `quickmenu` says goodbye.
+struct Answer {
+    std::string name;
+    std::string input;
+};
+
+const std::vector<Answer> not_offered = {
+    {"code_7", "7\n"},
+    {"code_0", "0\n"},
+    {"code_minus_10", "-10\n"},
+    {"code_10000_not_offered", "10000\n"},
+    {"code_20", "20\n"},
+    {"code_past_int_max", "4294967306\n"},
+    {"code_not_a_number", "dez\n"},
+    {"end_of_input", ""},
+};
+
+// A menu's own rows, then the codes it does not offer with its reply, then
+// the exercises after its menu.
 std::vector<Dialog> menu_table(const std::string &program, const std::string &menu,
-                               std::vector<Row> rows)
+                               const std::string &reply, std::vector<Row> rows)
 {
+    for (const Answer &a : not_offered)
+        rows.push_back({a.name, a.input, menu + reply});
     for (const Row &e : exercises)
         rows.push_back({e.name, e.input, menu + e.output});
     return table(program, rows);
@@ -50,26 +71,10 @@ std::vector<Dialog> menu_table(const std::string &program, const std::string &me
 const std::vector<Row> testmenu = {
     {"exit", "1\n", menu_with_exit + goodbye},
     {"exit_ignores_the_rest", "1 10 2 5\n", menu_with_exit + goodbye},
-    {"code_7", "7\n", menu_with_exit + invalid_option},
-    {"code_0", "0\n", menu_with_exit + invalid_option},
-    {"code_minus_10", "-10\n", menu_with_exit + invalid_option},
-    {"code_10000_not_offered", "10000\n", menu_with_exit + invalid_option},
-    {"code_20", "20\n", menu_with_exit + invalid_option},
-    {"code_past_int_max", "4294967306\n", menu_with_exit + invalid_option},
-    {"code_not_a_number", "dez\n", menu_with_exit + invalid_option},
-    {"end_of_input", "", menu_with_exit + invalid_option},
 };
 
 const std::vector<Row> quickmenu = {
     {"code_1_not_offered", "1\n", menu_without_exit + goodbye},
-    {"code_7", "7\n", menu_without_exit + goodbye},
-    {"code_0", "0\n", menu_without_exit + goodbye},
-    {"code_minus_10", "-10\n", menu_without_exit + goodbye},
-    {"code_10000_not_offered", "10000\n", menu_without_exit + goodbye},
-    {"code_20", "20\n", menu_without_exit + goodbye},
-    {"code_past_int_max", "4294967306\n", menu_without_exit + goodbye},
-    {"code_not_a_number", "dez\n", menu_without_exit + goodbye},
-    {"end_of_input", "", menu_without_exit + goodbye},
 };
 
 class Menu : public testing::TestWithParam<Dialog> {};
@@ -79,16 +84,13 @@ TEST_P(Menu, Dialog)
     expect_dialog(GetParam());
 }
 
-std::string name_of(const testing::TestParamInfo<Dialog> &info)
-{
-    return info.param.row.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(testmenu, Menu,
-                         testing::ValuesIn(menu_table("testmenu", menu_with_exit, testmenu)),
-                         name_of);
+                         testing::ValuesIn(menu_table("testmenu", menu_with_exit, invalid_option,
+                                                      testmenu)),
+                         dialog_name);
 INSTANTIATE_TEST_SUITE_P(quickmenu, Menu,
-                         testing::ValuesIn(menu_table("quickmenu", menu_without_exit, quickmenu)),
-                         name_of);
+                         testing::ValuesIn(menu_table("quickmenu", menu_without_exit, goodbye,
+                                                      quickmenu)),
+                         dialog_name);
 
 } // namespace
