@@ -8,9 +8,16 @@ target_compile_options(project_options INTERFACE
     # need none of the C++ runtime.
     $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>)
 
+if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86)$")
+    # The x87 keeps float and double results in 80 bits and rounds them when
+    # it likes; SSE2 rounds each operation to its own type, as on x86-64, so
+    # that a score is the same on every build.
+    target_compile_options(project_options INTERFACE -msse2 -mfpmath=sse)
+endif()
+
 if(MINGW)
     # One .exe a program, without the MinGW DLLs beside it; C99 stdio, so
-    # that scanf and printf behave as on the other platforms.
+    # that printf writes numbers as on the other platforms.
     target_compile_definitions(project_options INTERFACE __USE_MINGW_ANSI_STDIO=1)
     target_link_options(project_options INTERFACE -static)
 else()

@@ -1,7 +1,12 @@
 #include "console.h"
 #include "exercises.h"
 
+#include <cfloat>
 #include <cstdio>
+
+// Each operation rounds to its own type, on every build, so the score is the
+// same everywhere: no excess precision, as the x87 would keep.
+static_assert(FLT_EVAL_METHOD == 0, "build 32-bit x86 with SSE2 floating point");
 
 // The temperature is raised by a percentage that depends on its range, and
 // five times the result is the score. A temperature that is not a number

@@ -6,7 +6,9 @@
 // them. Each flushes standard output first, so that the prompt is on the
 // console before the program waits, and returns false when no value could be
 // read: at the end of input, on text that is not a value of the kind asked
-// for, and for a whole number outside 32 bits.
+// for, and for a whole number outside 32 bits. A real number may have a
+// decimal comma in place of the point, and is rounded once, by the C library,
+// from all the digits typed.
 bool read_int(int &value);
 bool read_double(double &value);
 bool read_float(float &value);

@@ -1,5 +1,6 @@
 // The four exercise programs, one table of dialogs each.
 #include "harness.h"
+#include "inputs.h"
 #include "texts.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,12 @@ const std::vector<Row> powercalc = {
     {"end_before_exponent", "2\n", power_prompts + invalid},
 };
 
+// A halfway value, which ends in 5, with its last digit one less.
+std::string short_of(const std::string &halfway)
+{
+    return halfway.substr(0, halfway.size() - 1) + "4";
+}
+
 std::string energy(const std::string &result)
 {
     return value + result;
@@ -81,6 +88,54 @@ const std::vector<Row> energyclass = {
     {"not_a_number", "nan\n", energy(invalid)},
     {"text", "abc\n", energy(invalid)},
     {"end_of_input", "", energy(invalid)},
+    // A decimal comma reads as the point, once per number.
+    {"comma_a", "0,5\n", energy(energy_class + "A")},
+    {"comma_a_plus_top", "0,25\n", energy(energy_class + "A+")},
+    {"comma_a_bottom", "0,26\n", energy(energy_class + "A")},
+    {"comma_below_zero", "-0,01\n", energy(below_0)},
+    {"comma_above_one", "1,01\n", energy(above_1)},
+    {"comma_first", ",5\n", energy(energy_class + "A")},
+    {"second_comma_ends_number", "1,5,3\n", energy(above_1)},
+    // The longest start of the token that is a number is the value.
+    {"number_then_text", "0.5abc\n", energy(energy_class + "A")},
+    {"exponent_without_digits", "100ergs\n", energy(above_1)},
+    {"hex_prefix_alone", "0x\n", energy(energy_class + "A+")},
+    {"hex_prefix_then_p", "0xp\n", energy(energy_class + "A+")},
+    {"nan_with_chars", "nan(12)\n", energy(invalid)},
+    {"nan_then_text", "nanx\n", energy(invalid)},
+    {"inf_then_text", "infx\n", energy(above_1)},
+    {"start_of_inf", "in\n", energy(invalid)},
+    {"lone_minus", "-\n", energy(invalid)},
+    {"lone_point", ".\n", energy(invalid)},
+    {"lone_comma", ",\n", energy(invalid)},
+    // Halfway between two doubles rounds to the even one, below; any digit
+    // that is not 0, however far on, rounds up.
+    {"halfway_above_a_plus", above_quarter + "\n", energy(energy_class + "A+")},
+    {"past_halfway_above_a_plus", above_quarter + std::string(30000, '0') + "1\n",
+     energy(energy_class + "A")},
+    {"halfway_above_a", above_half + std::string(30000, '0') + "\n", energy(energy_class + "A")},
+    {"past_halfway_above_a", above_half + "1\n", energy(energy_class + "B")},
+    {"halfway_above_b", above_three_quarters + "\n", energy(energy_class + "B")},
+    {"past_halfway_above_b", above_three_quarters + "01\n", energy(energy_class + "B-")},
+    {"halfway_above_one", above_one + "\n", energy(energy_class + "B-")},
+    {"past_halfway_above_one", above_one + std::string(5000, '0') + "1\n", energy(above_1)},
+    // -2^-1075 to all its 752 digits rounds to -0; only beyond it, to the
+    // least negative double.
+    {"minus_halfway_to_least", "-" + least_double_halved() + "\n", energy(energy_class + "A+")},
+    {"minus_halfway_then_zeros", "-" + least_double_halved() + std::string(30000, '0') + "\n",
+     energy(energy_class + "A+")},
+    {"minus_past_halfway", "-" + least_double_halved() + std::string(30000, '0') + "1\n",
+     energy(below_0)},
+    {"minus_short_of_halfway",
+     "-" + short_of(least_double_halved()) + std::string(30000, '9') + "\n",
+     energy(energy_class + "A+")},
+    // Long tokens read to their exact value.
+    {"long_zeros_after_point", "0." + std::string(19999, '0') + "5e19999\n",
+     energy(energy_class + "A")},
+    {"long_integer_then_exponent", "1" + std::string(30000, '0') + "e-30000\n",
+     energy(energy_class + "B-")},
+    {"long_leading_zeros", std::string(30000, '0') + "25e-2\n", energy(energy_class + "A+")},
+    {"long_fraction", "0," + std::string(30000, '3') + "\n", energy(energy_class + "A")},
 };
 
 const std::string choose_1_or_2 = "\nErro! Por favor escolha entre 1 e 2. Obrigado.";
@@ -134,6 +189,23 @@ const std::vector<Row> citytemp = {
     {"long_name_consumed_whole", std::string(300, 'x') + " Porto 10\n",
      city(winner + "57.5" + sufficient)},
     {"temperature_not_a_number", "Lisboa Porto quente\n", city(invalid)},
+    {"comma_bom", "Lisboa Porto 18,5\n", city(winner + "101.8" + good)},
+    {"comma_below_20", "Lisboa Porto 19,9\n", city(winner + "109.4" + good)},
+    {"comma_below_15", "Lisboa Porto 14,9\n", city(winner + "85.7" + sufficient)},
+    {"comma_in_a_name", "Lisboa,Porto Faro 10\n", city(winner + "57.5" + sufficient)},
+    // Read straight to a float: through a double, the values just below
+    // halfway would round onto it, and then up.
+    {"halfway_below_15", "Lisboa Porto " + below_15 + "\n", city(winner + "82.5" + sufficient)},
+    {"short_of_halfway_below_15", "Lisboa Porto 14.9999995231628417968749999999\n",
+     city(winner + "86.2" + sufficient)},
+    {"long_short_of_halfway_below_15",
+     "Lisboa Porto " + short_of(below_15) + std::string(30000, '9'),
+     city(winner + "86.2" + sufficient)},
+    {"halfway_below_20", "Lisboa Porto " + below_20 + "\n", city(winner + "175.0" + very_good)},
+    {"short_of_halfway_below_20", "Lisboa Porto 19.9999990463256835937499999999\n",
+     city(winner + "110.0" + good)},
+    // Ctrl-Z ends the input on Windows; elsewhere it is a byte of the name.
+    {"ctrl_z_in_a_name", "Lisboa\x1aPorto 10\n", city(invalid), first_city + second_city + invalid},
     {"end_before_first_city", "", first_city + invalid},
     {"end_before_second_city", "Lisboa\n", first_city + second_city + invalid},
     {"end_before_temperature", "Lisboa Porto\n", city(invalid)},

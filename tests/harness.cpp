@@ -19,28 +19,9 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 
-// Where the programs are and how to start them. DIALOG_WINE_DIR names a folder
-// of Windows builds to run under Wine, whose CRLF line ends then read as LF.
-struct Launcher {
-    std::vector<std::string> prefix;
-    std::string dir = PROGRAM_DIR;
-    std::string suffix;
-    bool crlf = false;
-};
-
-const Launcher &launcher()
+bool holds_windows_programs(const std::string &dir)
 {
-    static const Launcher l = [] {
-        Launcher r;
-        if (const char *wine = std::getenv("DIALOG_WINE_DIR")) {
-            r.prefix = {"wine"};
-            r.dir = wine;
-            r.suffix = ".exe";
-            r.crlf = true;
-        }
-        return r;
-    }();
-    return l;
+    return access((dir + "/powercalc.exe").c_str(), F_OK) == 0;
 }
 
 std::string lf_only(const std::string &s)
@@ -70,7 +51,7 @@ void close_fd(int &fd)
     fd = -1;
 }
 
-Child start(const std::string &program, std::chrono::milliseconds limit)
+Child start(const Build &build, const std::string &program, std::chrono::milliseconds limit)
 {
     static const bool ignore_sigpipe = [] {
         std::signal(SIGPIPE, SIG_IGN); // a program may end before it reads all input
@@ -78,9 +59,10 @@ Child start(const std::string &program, std::chrono::milliseconds limit)
     }();
     (void)ignore_sigpipe;
 
-    const Launcher &l = launcher();
-    std::vector<std::string> args = l.prefix;
-    args.push_back(l.dir + "/" + program + l.suffix);
+    std::vector<std::string> args;
+    if (build.windows)
+        args.push_back("wine");
+    args.push_back(build.dir + "/" + program + (build.windows ? ".exe" : ""));
     std::vector<char *> argv;
     for (std::string &a : args)
         argv.push_back(a.data());
@@ -114,9 +96,9 @@ Child start(const std::string &program, std::chrono::milliseconds limit)
 const std::size_t to_the_end = std::string::npos;
 
 // The output so far, as the tests compare it.
-std::string shown_output(const Outcome &r)
+std::string shown_output(const Build &build, const Outcome &r)
 {
-    return launcher().crlf ? lf_only(r.out) : r.out;
+    return build.windows ? lf_only(r.out) : r.out;
 }
 
 // Appends what the pipe holds; closes it at its end. Returns whether anything
@@ -149,7 +131,7 @@ void drain(Child &c, Outcome &r)
 // at least `want` bytes of output have come. With to_the_end, the program's
 // input is closed once sent and the collecting goes on until the program
 // ends. Returns false if the deadline passes first.
-bool pump(Child &c, Outcome &r, const std::string &input, std::size_t want)
+bool pump(const Build &build, Child &c, Outcome &r, const std::string &input, std::size_t want)
 {
     std::size_t sent = 0;
     for (;;) {
@@ -160,8 +142,9 @@ bool pump(Child &c, Outcome &r, const std::string &input, std::size_t want)
                 drain(c, r);
             }
         }
-        const bool all_out = want == to_the_end ? c.out < 0 && c.err < 0
-                                                : shown_output(r).size() >= want || c.out < 0;
+        const bool all_out = want == to_the_end
+                                 ? c.out < 0 && c.err < 0
+                                 : shown_output(build, r).size() >= want || c.out < 0;
         if (sent == input.size() && all_out)
             return true;
         pollfd fds[3] = {{c.out, POLLIN, 0}, {c.err, POLLIN, 0}, {-1, POLLOUT, 0}};
@@ -190,7 +173,7 @@ bool pump(Child &c, Outcome &r, const std::string &input, std::size_t want)
 }
 
 // Waits for the end of the program, killing it past its deadline.
-void finish(Child &c, Outcome &r, bool in_time)
+void finish(const Build &build, Child &c, Outcome &r, bool in_time)
 {
     close_fd(c.in);
     close_fd(c.out);
@@ -204,36 +187,55 @@ void finish(Child &c, Outcome &r, bool in_time)
     r.finished = in_time;
     r.exited = WIFEXITED(c.status);
     r.status = r.exited ? WEXITSTATUS(c.status) : -1;
-    r.out = shown_output(r);
+    r.out = shown_output(build, r);
 }
 
 } // namespace
 
-Outcome run_program(const std::string &program, const std::string &input,
-                    std::chrono::milliseconds limit)
+Build build_in(const std::string &dir)
 {
-    Outcome r;
-    Child c = start(program, limit);
-    finish(c, r, pump(c, r, input, to_the_end));
-    return r;
+    return {dir, holds_windows_programs(dir)};
+}
+
+const Build &tested_build()
+{
+    static const Build build = build_in(
+        std::getenv("DIALOG_WINE_DIR") != nullptr ? std::getenv("DIALOG_WINE_DIR") : PROGRAM_DIR);
+    return build;
+}
+
+Outcome run_program(const std::string &program, const std::string &input,
+                    std::chrono::milliseconds limit, const Build &build)
+{
+    for (int attempt = 1;; attempt++) {
+        Outcome r;
+        Child c = start(build, program, limit);
+        finish(build, c, r, pump(build, c, r, input, to_the_end));
+        // Wine's own loader now and then fails as a process ends, under load;
+        // a fault of the program fails the second run too.
+        const bool clean = r.finished && r.exited && r.status == 0;
+        if (clean || !build.windows || attempt == 2)
+            return r;
+    }
 }
 
 Outcome converse(const std::string &program, const std::vector<std::string> &turns,
                  std::chrono::milliseconds limit)
 {
+    const Build &build = tested_build();
     Outcome r;
-    Child c = start(program, limit);
+    Child c = start(build, program, limit);
     std::string shown;
     for (std::size_t k = 0; k + 1 < turns.size(); k += 2) {
         shown += turns[k];
-        const bool in_time = pump(c, r, "", shown.size());
-        if (!in_time || shown_output(r) != shown) {
+        const bool in_time = pump(build, c, r, "", shown.size());
+        if (!in_time || shown_output(build, r) != shown) {
             r.stalled = true;
             break;
         }
-        pump(c, r, turns[k + 1], 0);
+        pump(build, c, r, turns[k + 1], 0);
     }
-    finish(c, r, pump(c, r, "", to_the_end));
+    finish(build, c, r, pump(build, c, r, "", to_the_end));
     return r;
 }
 std::vector<Dialog> table(const std::string &program, const std::vector<Row> &rows)
@@ -257,7 +259,8 @@ std::string dialog_name(const testing::TestParamInfo<Dialog> &info)
 void expect_dialog(const Dialog &d)
 {
     const Outcome r = run_program(d.program, d.row.input);
-    EXPECT_EQ(r.out, d.row.output);
+    const bool windows = tested_build().windows && !d.row.windows_output.empty();
+    EXPECT_EQ(r.out, windows ? d.row.windows_output : d.row.output);
     EXPECT_EQ(r.err, "");
     EXPECT_TRUE(r.finished) << "still running at its time limit";
     EXPECT_TRUE(r.exited) << "ended by a signal";

@@ -17,9 +17,23 @@ struct Outcome {
     bool stalled = false; // a conversation waited in vain for a prompt
 };
 
+// A folder of built programs. Windows programs (.exe) run under Wine; their
+// CRLF line ends read as LF, and on their console Ctrl-Z ends the input.
+struct Build {
+    std::string dir;
+    bool windows = false;
+};
+
+Build build_in(const std::string &dir);
+
+// The programs that the tables check: this build's, or the Windows ones in
+// the folder that DIALOG_WINE_DIR names.
+const Build &tested_build();
+
 // Runs a built program with the given standard input, all at once.
 Outcome run_program(const std::string &program, const std::string &input,
-                    std::chrono::milliseconds limit = std::chrono::seconds(10));
+                    std::chrono::milliseconds limit = std::chrono::seconds(10),
+                    const Build &build = tested_build());
 
 // Runs a conversation as a person has it: turns alternate between the output
 // that the program must show and the answer that is then typed. Each answer is
@@ -28,11 +42,13 @@ Outcome converse(const std::string &program, const std::vector<std::string> &tur
                  std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 // One row of a table of dialogs: a name that is a valid test name, what is
-// typed and what the program writes.
+// typed and what the program writes; and where Ctrl-Z makes them differ, what
+// the Windows program writes.
 struct Row {
     std::string name;
     std::string input;
     std::string output;
+    std::string windows_output = {};
 };
 
 struct Dialog {

@@ -1,0 +1,84 @@
+// Another build of the programs, in the folder that DIALOG_DIFF_DIR names (a
+// 32-bit one, or the Windows one under Wine), must write the dialog of this
+// build for every input, byte for byte: the hard real numbers in each place
+// that reads one, then DIALOG_DIFF_CASES generated inputs (600 unless told).
+// A Windows program reads only the input before its first Ctrl-Z.
+#include "harness.h"
+#include "inputs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+struct Reader {
+    const char *program;
+    const char *answers; // typed before the real number
+    unsigned seed;       // of the generated inputs
+};
+
+// The programs that read a real number, and the answers that lead to it; the
+// other two take the same tokens for whole numbers.
+const std::vector<Reader> readers = {
+    {"powercalc", "2 ", 1},
+    {"energyclass", "", 2},
+    {"paritycount", "2 ", 3},
+    {"citytemp", "Lisboa Porto ", 4},
+    {"testmenu", "100 ", 5},
+    {"quickmenu", "100 ", 6},
+    {"testmenu", "2000 Faro Braga ", 7},
+    {"quickmenu", "2000 Faro Braga ", 8},
+};
+
+std::vector<std::string> inputs(const Reader &reader)
+{
+    std::vector<std::string> r;
+    for (const std::string &real : hard_reals()) {
+        r.push_back(reader.answers + real + "\n");
+        r.push_back(reader.answers + real); // the end of input ends the token
+    }
+    const char *cases = std::getenv("DIALOG_DIFF_CASES");
+    const int n = cases != nullptr ? std::atoi(cases) : 600;
+    std::mt19937 rng(reader.seed);
+    for (int k = 0; k < n; k++)
+        r.push_back(generated_input(rng));
+    return r;
+}
+
+void PrintTo(const Reader &reader, std::ostream *os)
+{
+    *os << reader.program << " after \"" << reader.answers << "\"";
+}
+
+class Differential : public testing::TestWithParam<Reader> {};
+
+TEST_P(Differential, SameDialogAsThisBuild)
+{
+    const char *dir = std::getenv("DIALOG_DIFF_DIR");
+    if (dir == nullptr)
+        GTEST_SKIP() << "DIALOG_DIFF_DIR names no other build";
+    const Build other = build_in(dir);
+    const Build native = build_in(PROGRAM_DIR);
+    const char *program = GetParam().program;
+    for (const std::string &input : inputs(GetParam())) {
+        const std::string read = other.windows ? input.substr(0, input.find('\x1a')) : input;
+        const Outcome want = run_program(program, read, std::chrono::seconds(30), native);
+        const Outcome got = run_program(program, input, std::chrono::seconds(30), other);
+        ASSERT_TRUE(got.out == want.out && got.err.empty() && got.finished && got.exited &&
+                    got.status == 0)
+            << program << ", input of " << input.size()
+            << " bytes: " << testing::PrintToString(input.substr(0, 200))
+            << "\nthis build:  " << testing::PrintToString(want.out)
+            << "\nother build: " << testing::PrintToString(got.out) << "\nstatus " << got.status
+            << ", stderr " << got.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Differential, testing::ValuesIn(readers),
+                         [](const testing::TestParamInfo<Reader> &test) {
+                             std::string name = test.param.program;
+                             return name + "_" + std::to_string(test.index);
+                         });
+
+} // namespace
