@@ -39,9 +39,14 @@ wall_ms() { # input command...
     awk -F, 'NR == 2 { printf "%.2f", $2 * 1000 }' "$work/t.csv"
 }
 
+# Rows whose instruction ratio misses its target; the script fails if any do.
+missed=()
+meets() { awk -v r="$1" -v goal="${2#<= }" 'BEGIN { exit !(r <= goal) }'; }
+
 row() { # name instructions reference-instructions ms reference-ms target
     awk -v n="$1" -v i="$2" -v ri="$3" -v t="$4" -v rt="$5" -v goal="$6" 'BEGIN {
         printf "| %-34s | %12d | %6.3f | %8s | %6.2f | %s |\n", n, i, i / ri, t, t / rt, goal }'
+    meets "$(awk -v i="$2" -v ri="$3" 'BEGIN { print i / ri }')" "$6" || missed+=("$1")
 }
 
 header() {
@@ -87,8 +92,12 @@ long_dialogs() { # title program baseline-mode make-input sizes...
         row "$n answers" "$i" "$(instructions "$work/long.in" "$baseline" "$mode")" \
             "$(wall_ms "$work/long.in" "$bin/$program")" \
             "$(wall_ms "$work/long.in" "$baseline" "$mode")" "<= 1.2"
-        [[ -z $previous ]] || awk -v a="$i" -v b="$previous" \
-            'BEGIN { printf "| %-34s | %12s | %6.2f |          |        | <= 11 |\n", "  growth over a tenth the answers", "", a / b }'
+        if [[ -n $previous ]]; then
+            awk -v a="$i" -v b="$previous" \
+                'BEGIN { printf "| %-34s | %12s | %6.2f |          |        | <= 11 |\n", "  growth over a tenth the answers", "", a / b }'
+            meets "$(awk -v a="$i" -v b="$previous" 'BEGIN { print a / b }')" "<= 11" ||
+                missed+=("growth to $n answers")
+        fi
         previous=$i
     done
 }
@@ -105,4 +114,19 @@ else
     long_dialogs "3a. Long dialogs: the menu parity chain (testmenu, code 1000)" testmenu chain menu_chain 2000 20000 200000
     long_dialogs "3b. Long dialogs: stand-alone parity answers (paritycount)" paritycount prompts counter_answers \
         10000 100000 1000000
+fi
+
+header "4. A real number of 30000 digits, against the same answer in plain C"
+awk 'BEGIN { printf "0,"; for (k = 0; k < 30000; k++) printf "3"; print "" }' >"$work/energyclass.in"
+awk 'BEGIN { printf "Lisboa Porto 18,"; for (k = 0; k < 30000; k++) printf "3"; print "" }' >"$work/citytemp.in"
+for p in energyclass citytemp; do
+    sed 's/,/./' "$work/$p.in" >"$work/$p.point.in" # the C program's scanf knows no comma
+    row "$p" "$(instructions "$work/$p.in" "$bin/$p")" \
+        "$(instructions "$work/$p.point.in" "$baseline" "$p")" "$(wall_ms "$work/$p.in" "$bin/$p")" \
+        "$(wall_ms "$work/$p.point.in" "$baseline" "$p")" "<= 1.2"
+done
+
+if ((${#missed[@]})); then
+    printf '\nMissed the target: %s\n' "${missed[@]}" >&2
+    exit 1
 fi

@@ -49,6 +49,7 @@ TEST_P(Conversations, PromptShowsBeforeEachAnswer)
 {
     const Conversation &c = GetParam();
     const Outcome r = converse(c.program, c.turns);
+    ASSERT_FALSE(r.flooded) << "stopped for writing more than any dialog does";
     std::string shown;
     for (std::size_t k = 0; k < c.turns.size(); k += 2)
         shown += c.turns[k];

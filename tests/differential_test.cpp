@@ -63,8 +63,8 @@ TEST_P(Differential, SameDialogAsThisBuild)
     const char *program = GetParam().program;
     for (const std::string &input : inputs(GetParam())) {
         const std::string read = other.windows ? input.substr(0, input.find('\x1a')) : input;
-        const Outcome want = run_program(program, read, std::chrono::seconds(30), native);
-        const Outcome got = run_program(program, input, std::chrono::seconds(30), other);
+        const Outcome want = run_program(program, read, std::chrono::seconds(5), native);
+        const Outcome got = run_program(program, input, std::chrono::seconds(5), other);
         ASSERT_TRUE(got.out == want.out && got.err.empty() && got.finished && got.exited &&
                     got.status == 0)
             << program << ", input of " << input.size()

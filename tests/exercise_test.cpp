@@ -17,6 +17,9 @@ const std::vector<Row> powercalc = {
     {"three_to_the_four", "3\n4\n", power_prompts + "81"},
     {"exponent_one", "7\n1\n", power_prompts + "7"},
     {"negative_base", "-3\n3\n", power_prompts + "-27"},
+    {"minus_one_squared", "-1 2\n", power_prompts + "1"},
+    {"minus_one_cubed", "-1 3\n", power_prompts + "-1"},
+    {"int_max_to_the_one", "2147483647 1\n", power_prompts + "2147483647"},
     {"zero_base", "0\n4\n", power_prompts + "0"},
     {"exponent_zero", "5\n0\n", power_prompts + "1"},
     {"zero_to_the_zero", "0\n0\n", power_prompts + "1"},
@@ -40,6 +43,9 @@ const std::vector<Row> powercalc = {
     {"base_not_a_number", "abc\n", base + invalid},
     {"lone_sign", "- 3\n", base + invalid},
     {"base_past_int_max", "2147483648\n2\n", base + invalid},
+    {"base_one_digit_past_int_max", "21474836470\n2\n", base + invalid},
+    // The sign that ends the base begins the exponent.
+    {"sign_ends_a_number", "2-3\n", power_prompts + "\nErro! O expoente nao pode ser negativo."},
     {"base_past_int_min", "-2147483649\n2\n", base + invalid},
     {"exponent_far_too_big", "2\n99999999999\n", power_prompts + invalid},
     {"end_before_base", "", base + invalid},
@@ -76,6 +82,8 @@ const std::vector<Row> energyclass = {
     {"gap_above_a_plus", "0.255\n", energy(energy_class + "A")},
     {"gap_above_a", "0.505\n", energy(energy_class + "B")},
     {"gap_above_b", "0.755\n", energy(energy_class + "B-")},
+    {"just_above_a", "0.50005\n", energy(energy_class + "B")},
+    {"just_above_b", "0.75005\n", energy(energy_class + "B-")},
     // Read as a double: a float would round these onto the bounds.
     {"just_above_a_plus", "0.2500000001\n", energy(energy_class + "A")},
     {"just_above_one", "1.00000001\n", energy(above_1)},
@@ -147,6 +155,10 @@ const std::vector<Row> paritycount = {
     // Each pass steps its counter against the answers it reads.
     {"odd_passes_from_five", "2\n3\n2\n5\n2\n7\n",
      choice + number + "\n3" + number + number + "\n5" + number + number + "\n5"},
+    // The counter loop asks while the counter is at most the number: 3 and 1
+    // each ask once more.
+    {"odd_counter_equal_to_number", "2 3 3 1 1\n",
+     choice + number + "\n3" + number + number + number + "\n7"},
     {"odd_counter_asks_three_times", "2 3 2 5 9 9 0 9\n",
      choice + number + "\n3" + number + number + "\n5" + number + number + number + number + "\n9" +
          number + invalid},
@@ -177,6 +189,12 @@ const std::vector<Row> citytemp = {
     {"at_20", "Lisboa\nPorto\n20\n", city(winner + "175.0" + very_good)},
     {"at_18", "Lisboa\nPorto\n18\n", city(winner + "99.0" + sufficient)},
     {"at_19", "Lisboa\nPorto\n19\n", city(winner + "104.5" + good)},
+    // Near the range bounds, and where each percentage shows in the figure.
+    {"just_below_15", "Lisboa Porto 14.7\n", city(winner + "84.5" + sufficient)},
+    {"just_below_20", "Lisboa Porto 19.7\n", city(winner + "108.3" + good)},
+    {"fifteen_per_cent", "Lisboa Porto 1.8\n", city(winner + "10.3" + sufficient)},
+    {"ten_per_cent", "Lisboa Porto 18.1817\n", city(winner + "100.0" + sufficient)},
+    {"seventy_five_per_cent", "Lisboa Porto 20.6\n", city(winner + "180.2" + very_good)},
     // Rated on the stored score, just below 100, not on the printed figure.
     {"just_below_100", "Lisboa\nPorto\n18.18\n", city(winner + "100.0" + sufficient)},
     {"exactly_100_is_good", "Lisboa\nPorto\n18.181818\n", city(winner + "100.0" + good)},

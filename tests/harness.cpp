@@ -8,8 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +21,10 @@ extern char **environ;
 namespace {
 
 using clock_type = std::chrono::steady_clock;
+
+// Far above what any dialog writes or takes.
+const std::size_t output_limit = 16 << 20;
+const std::chrono::seconds wall_limit(120);
 
 bool holds_windows_programs(const std::string &dir)
 {
@@ -39,8 +46,9 @@ struct Child {
     int in = -1;
     int out = -1;
     int err = -1;
-    clock_type::time_point deadline;
-    bool ended = false; // reaped, with its status
+    std::chrono::milliseconds cpu_limit{};
+    clock_type::time_point deadline; // for a program that waits on nothing
+    bool ended = false;              // reaped, with its status
     int status = 0;
 };
 
@@ -51,7 +59,7 @@ void close_fd(int &fd)
     fd = -1;
 }
 
-Child start(const Build &build, const std::string &program, std::chrono::milliseconds limit)
+Child start(const Build &build, const std::string &program, std::chrono::milliseconds cpu_limit)
 {
     static const bool ignore_sigpipe = [] {
         std::signal(SIGPIPE, SIG_IGN); // a program may end before it reads all input
@@ -89,11 +97,37 @@ Child start(const Build &build, const std::string &program, std::chrono::millise
     c.out = out[0];
     c.err = err[0];
     fcntl(c.in, F_SETFL, O_NONBLOCK);
-    c.deadline = clock_type::now() + limit;
+    c.cpu_limit = cpu_limit;
+    c.deadline = clock_type::now() + wall_limit;
     return c;
 }
 
 const std::size_t to_the_end = std::string::npos;
+
+// The processor time that a started program has taken so far: the user and
+// system times, fields 14 and 15 of /proc/PID/stat, after the name in (...).
+std::chrono::milliseconds cpu_time(pid_t pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    std::istringstream fields(stat.substr(std::min(stat.rfind(')') + 1, stat.size())));
+    std::string skipped;
+    for (int k = 3; k < 14; k++)
+        fields >> skipped;
+    long long user = 0;
+    long long system = 0;
+    fields >> user >> system;
+    return std::chrono::milliseconds((user + system) * 1000 / sysconf(_SC_CLK_TCK));
+}
+
+// Whether the program must be stopped: it took more processor time than it
+// may, waited past the wall-clock limit, or wrote more than any dialog does.
+bool over_limits(const Child &c, Outcome &r)
+{
+    r.flooded = r.out.size() + r.err.size() > output_limit;
+    return r.flooded || clock_type::now() > c.deadline ||
+           (!c.ended && cpu_time(c.pid) > c.cpu_limit);
+}
 
 // The output so far, as the tests compare it.
 std::string shown_output(const Build &build, const Outcome &r)
@@ -130,7 +164,7 @@ void drain(Child &c, Outcome &r)
 // Writes all of input to the program while collecting what it writes, until
 // at least `want` bytes of output have come. With to_the_end, the program's
 // input is closed once sent and the collecting goes on until the program
-// ends. Returns false if the deadline passes first.
+// ends. Returns false if the program goes over its limits first.
 bool pump(const Build &build, Child &c, Outcome &r, const std::string &input, std::size_t want)
 {
     std::size_t sent = 0;
@@ -150,13 +184,10 @@ bool pump(const Build &build, Child &c, Outcome &r, const std::string &input, st
         pollfd fds[3] = {{c.out, POLLIN, 0}, {c.err, POLLIN, 0}, {-1, POLLOUT, 0}};
         if (c.in >= 0 && sent < input.size())
             fds[2].fd = c.in;
-        auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(c.deadline - clock_type::now());
-        if (left.count() <= 0)
+        if (over_limits(c, r))
             return false;
-        if (want == to_the_end) // look for the program's end now and then
-            left = std::min(left, std::chrono::milliseconds(20));
-        if (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR)
+        // Looks for the program's end, and at its limits, now and then.
+        if (poll(fds, 3, 20) < 0 && errno != EINTR)
             return false;
         if (fds[0].revents != 0)
             read_some(c.out, r.out);
@@ -172,7 +203,7 @@ bool pump(const Build &build, Child &c, Outcome &r, const std::string &input, st
     }
 }
 
-// Waits for the end of the program, killing it past its deadline.
+// Waits for the end of the program, killing it if it went over its limits.
 void finish(const Build &build, Child &c, Outcome &r, bool in_time)
 {
     close_fd(c.in);
@@ -205,11 +236,11 @@ const Build &tested_build()
 }
 
 Outcome run_program(const std::string &program, const std::string &input,
-                    std::chrono::milliseconds limit, const Build &build)
+                    std::chrono::milliseconds cpu_limit, const Build &build)
 {
     for (int attempt = 1;; attempt++) {
         Outcome r;
-        Child c = start(build, program, limit);
+        Child c = start(build, program, cpu_limit);
         finish(build, c, r, pump(build, c, r, input, to_the_end));
         // Wine's own loader now and then fails as a process ends, under load;
         // a fault of the program fails the second run too.
@@ -220,11 +251,11 @@ Outcome run_program(const std::string &program, const std::string &input,
 }
 
 Outcome converse(const std::string &program, const std::vector<std::string> &turns,
-                 std::chrono::milliseconds limit)
+                 std::chrono::milliseconds cpu_limit)
 {
     const Build &build = tested_build();
     Outcome r;
-    Child c = start(build, program, limit);
+    Child c = start(build, program, cpu_limit);
     std::string shown;
     for (std::size_t k = 0; k + 1 < turns.size(); k += 2) {
         shown += turns[k];
@@ -259,10 +290,15 @@ std::string dialog_name(const testing::TestParamInfo<Dialog> &info)
 void expect_dialog(const Dialog &d)
 {
     const Outcome r = run_program(d.program, d.row.input);
+    if (r.flooded) {
+        ADD_FAILURE() << "stopped for writing more than any dialog does; it began with "
+                      << testing::PrintToString(r.out.substr(0, 300));
+        return;
+    }
     const bool windows = tested_build().windows && !d.row.windows_output.empty();
     EXPECT_EQ(r.out, windows ? d.row.windows_output : d.row.output);
     EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(r.finished) << "still running at its time limit";
+    EXPECT_TRUE(r.finished) << "did not end by itself within its limits";
     EXPECT_TRUE(r.exited) << "ended by a signal";
     EXPECT_EQ(r.status, 0);
 }

@@ -11,7 +11,8 @@
 struct Outcome {
     std::string out;
     std::string err;
-    bool finished = false; // ended by itself within the time limit
+    bool finished = false; // ended by itself within its limits
+    bool flooded = false;  // stopped for writing more than any dialog does
     bool exited = false;   // ended by returning from main or exit(), not by a signal
     int status = -1;
     bool stalled = false; // a conversation waited in vain for a prompt
@@ -30,16 +31,19 @@ Build build_in(const std::string &dir);
 // the folder that DIALOG_WINE_DIR names.
 const Build &tested_build();
 
-// Runs a built program with the given standard input, all at once.
+// Runs a built program with the given standard input, all at once. A program
+// is stopped once it has taken cpu_limit of processor time, which a loaded
+// machine does not hasten; or two minutes of wall-clock time, or written
+// 16 MiB.
 Outcome run_program(const std::string &program, const std::string &input,
-                    std::chrono::milliseconds limit = std::chrono::seconds(10),
+                    std::chrono::milliseconds cpu_limit = std::chrono::seconds(5),
                     const Build &build = tested_build());
 
 // Runs a conversation as a person has it: turns alternate between the output
 // that the program must show and the answer that is then typed. Each answer is
 // sent only once all the output before it is on the pipe.
 Outcome converse(const std::string &program, const std::vector<std::string> &turns,
-                 std::chrono::milliseconds limit = std::chrono::seconds(10));
+                 std::chrono::milliseconds cpu_limit = std::chrono::seconds(5));
 
 // One row of a table of dialogs: a name that is a valid test name, what is
 // typed and what the program writes; and where Ctrl-Z makes them differ, what

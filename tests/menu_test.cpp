@@ -19,6 +19,8 @@ const std::vector<Row> exercises = {
     {"energy_not_a_number", "100 abc\n", welcome(2) + value + invalid},
     {"energy_above_1", "100\n1.01\n",
      welcome(2) + value + "\nErro! Valor nao pode ser acima de 1."},
+    {"energy_sign_ends_the_code", "100-0.5\n",
+     welcome(2) + value + "\nErro! Valor nao pode ser abaixo de 0."},
     {"energy_comma", "100 0,5\n", welcome(2) + value + energy_class + "A"},
     {"energy_comma_a_plus_top", "100 0,25\n", welcome(2) + value + energy_class + "A+"},
     {"energy_comma_a_bottom", "100 0,26\n", welcome(2) + value + energy_class + "A"},
