@@ -18,9 +18,11 @@ static void power(void)
     int x, y;
     unsigned res = 1;
     prompt("\nInsira um numero positivo para a base: ");
-    scanf("%d", &x);
+    if (scanf("%d", &x) != 1)
+        return;
     prompt("\nInsira um numero positivo para o expoente: ");
-    scanf("%d", &y);
+    if (scanf("%d", &y) != 1)
+        return;
     for (int k = 0; k < y && k < 32; k++)
         res *= (unsigned)x;
     printf("%d", (int)res);
@@ -51,24 +53,28 @@ int main(int argc, char **argv)
     } else if (strcmp(dialog, "energyclass") == 0) {
         double r;
         prompt("\nInsira um numero do valor entre 0 e 1: ");
-        scanf("%lf", &r);
-        printf(r <= 0.5 ? "\nClasse energetica: A" : "\nClasse energetica: B");
+        if (scanf("%lf", &r) == 1)
+            printf(r <= 0.5 ? "\nClasse energetica: A" : "\nClasse energetica: B");
     } else if (strcmp(dialog, "paritycount") == 0) {
         int op, num;
         prompt("\nInsira uma das seguintes opcoes 1 para num par ou 2 para num impar: ");
-        scanf("%d", &op);
-        prompt("\nInsira um numero consuante a sua opcao: ");
-        scanf("%d", &num);
-        printf("\n%d", 3);
+        if (scanf("%d", &op) == 1) {
+            prompt("\nInsira um numero consuante a sua opcao: ");
+            if (scanf("%d", &num) == 1)
+                printf("\n%d", 3);
+        }
     } else if (strcmp(dialog, "citytemp") == 0) {
         char cidade1[254], cidade2[254];
         float media;
         prompt("\nInsira o nome de uma cidade: ");
-        scanf("%253s", cidade1);
+        if (scanf("%253s", cidade1) != 1)
+            return 0;
         prompt("\nInsira o nome de outra cidade: ");
-        scanf("%253s", cidade2);
+        if (scanf("%253s", cidade2) != 1)
+            return 0;
         prompt("\nInsira a media da temperatura: ");
-        scanf("%f", &media);
+        if (scanf("%f", &media) != 1)
+            return 0;
         media = (float)(media + media * 0.15);
         printf("\nCidade vencedora com %.1f: classificacao suficiente", (double)(media * 5));
     } else if (strcmp(dialog, "testmenu") == 0 || strcmp(dialog, "quickmenu") == 0) {
