@@ -8,6 +8,12 @@ target_compile_options(project_options INTERFACE
     # need none of the C++ runtime.
     $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>)
 
+# Each function in its own section, and the sections that no program calls
+# left out: a program then binds at start only the C library functions that
+# it uses.
+target_compile_options(project_options INTERFACE -ffunction-sections -fdata-sections)
+target_link_options(project_options INTERFACE -Wl,--gc-sections)
+
 if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86)$")
     # The x87 keeps float and double results in 80 bits and rounds them when
     # it likes; SSE2 rounds each operation to its own type, as on x86-64, so
