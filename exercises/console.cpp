@@ -60,8 +60,8 @@ bool read_int(int &value)
 }
 
 // A real number is handed to the C library in a normal form of bounded length:
-// a sign, "0.", the significant digits, and the exponent after "e" or, for a
-// hex float, "p". A value halfway between two doubles has at most 768
+// a sign, "0." ("0x." for a hex float), the significant digits, and the
+// exponent after "e" ("p"). A value halfway between two doubles has at most 768
 // significant digits, and one between two floats at most 113, so the first
 // max_digits digits lie on the same side of each such value as all the digits
 // typed; a last digit 1 in place of dropped digits that are not all 0 keeps the
