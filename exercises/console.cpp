@@ -134,7 +134,7 @@ static bool scan_real(char *text)
         const char *word = scan_word(c);
         put_back(c);
         if (word != nullptr)
-            std::strcpy(t, word);
+            std::memcpy(t, word, std::strlen(word) + 1);
         return word != nullptr;
     }
 

@@ -1,6 +1,7 @@
 // Thousands of generated inputs per program, hostile ones among them: each
-// run must end promptly with status 0, write nothing to standard error and no
-// more output than its input can account for.
+// run must end within two seconds of processor time with status 0, write
+// nothing to standard error and no more output than its input can account
+// for.
 #include "harness.h"
 #include "inputs.h"
 
