@@ -1,6 +1,8 @@
 # What the programs install besides themselves, and the packages: a Debian
 # package and a tarball on Linux, a zip on Windows.
 set(programs powercalc energyclass paritycount citytemp testmenu quickmenu)
+set(CPACK_PACKAGE_CONTACT "Exercicios maintainers <maintainers@exercicios.invalid>"
+    CACHE STRING "Maintainer contact written into the packages")
 
 if(WIN32)
     install(FILES README.md LICENSE DESTINATION .)
@@ -45,8 +47,6 @@ else()
     set(CPACK_GENERATOR DEB TGZ)
 endif()
 
-set(CPACK_PACKAGE_CONTACT "Exercicios maintainers <maintainers@exercicios.invalid>"
-    CACHE STRING "Maintainer contact written into the packages")
 set(CPACK_PACKAGE_VENDOR "The exercicios authors")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -31,12 +31,18 @@ const std::vector<Reader> readers = {
     {"quickmenu", "2000 Faro Braga ", 8},
 };
 
-std::vector<std::string> inputs(const Reader &reader)
+// Each hard real ended by a line feed and by the end of input; or, with
+// once, by one of them in turn, for Wine, which takes a good part of a second
+// to start a program.
+std::vector<std::string> inputs(const Reader &reader, bool once)
 {
     std::vector<std::string> r;
-    for (const std::string &real : hard_reals()) {
-        r.push_back(reader.answers + real + "\n");
-        r.push_back(reader.answers + real); // the end of input ends the token
+    for (std::size_t k = 0; k < hard_reals().size(); k++) {
+        const std::string input = reader.answers + hard_reals()[k];
+        if (!once || k % 2 == 0)
+            r.push_back(input + "\n");
+        if (!once || k % 2 == 1)
+            r.push_back(input); // the end of input ends the token
     }
     const char *cases = std::getenv("DIALOG_DIFF_CASES");
     const int n = cases != nullptr ? std::atoi(cases) : 600;
@@ -61,7 +67,7 @@ TEST_P(Differential, SameDialogAsThisBuild)
     const Build other = build_in(dir);
     const Build native = build_in(PROGRAM_DIR);
     const char *program = GetParam().program;
-    for (const std::string &input : inputs(GetParam())) {
+    for (const std::string &input : inputs(GetParam(), other.windows)) {
         const std::string read = other.windows ? input.substr(0, input.find('\x1a')) : input;
         const Outcome want = run_program(program, read, std::chrono::seconds(5), native);
         const Outcome got = run_program(program, input, std::chrono::seconds(5), other);
