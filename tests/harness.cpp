@@ -230,8 +230,10 @@ Build build_in(const std::string &dir)
 
 const Build &tested_build()
 {
-    static const Build build = build_in(
-        std::getenv("DIALOG_WINE_DIR") != nullptr ? std::getenv("DIALOG_WINE_DIR") : PROGRAM_DIR);
+    static const Build build = [] {
+        const char *wine = std::getenv("DIALOG_WINE_DIR");
+        return build_in(wine != nullptr ? wine : PROGRAM_DIR);
+    }();
     return build;
 }
 

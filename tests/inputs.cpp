@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace {
+
 // Pieces that inputs are made of: answers of every kind the programs ask for,
 // numbers at and past the 32-bit limits, and bytes that no answer has; NUL
 // bytes are mixed in besides.
@@ -16,6 +18,8 @@ const std::vector<std::string> pieces = {
     "1e", "+", "-", ".", ",", "0,5", "18,5", "1,5,3", "0x", "nan(", "\xff\xfe\xc3", "\x1a",
     // white space
     "\r\n", "\v", "\f", "\t", " ", "\n"};
+
+} // namespace
 
 std::string generated_input(std::mt19937 &rng)
 {
