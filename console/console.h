@@ -3,8 +3,8 @@
 #include <cstddef>
 
 // Reads of one answer from standard input, token by token as scanf reads
-// them. Each flushes standard output first, so that the prompt is on the
-// console before the program waits, and returns false when no value could be
+// them. Standard output is flushed before a read waits for input, so that the
+// prompt is on the console by then. Each returns false when no value could be
 // read: at the end of input, on text that is not a value of the kind asked
 // for, and for a whole number outside 32 bits. A real number may have a
 // decimal comma in place of the point, and is rounded once, by the C library,

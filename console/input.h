@@ -1,0 +1,56 @@
+#pragma once
+
+// Standard input, read ahead into a buffer of the console's own: a byte is a
+// compare and a load, and only an empty buffer costs a call. Nothing else
+// reads standard input.
+struct input_buffer {
+    const unsigned char *next; // the first byte not yet taken
+    const unsigned char *end;  // the end of the bytes that are there to take
+};
+
+extern input_buffer input;
+
+constexpr int end_of_input = -1;
+
+// Refills the empty buffer; returns its first byte, or end_of_input.
+int refill();
+
+// The next byte, left where it is for the next look; end_of_input once the
+// input has ended, and ever after.
+inline int peek_byte()
+{
+    return input.next != input.end ? *input.next : refill();
+}
+
+// Takes the byte that peek_byte has just shown.
+inline void take_byte()
+{
+    ++input.next;
+}
+
+// White space as scanf skips it in the C locale.
+inline bool is_space(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+inline bool is_digit(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Takes the white space ahead; returns the byte after it, not taken.
+inline int skip_space()
+{
+    int c = peek_byte();
+    for (; is_space(c); c = peek_byte())
+        take_byte();
+    return c;
+}
+
+// Takes the byte that peek_byte has just shown; returns the one after it.
+inline int take_and_peek()
+{
+    take_byte();
+    return peek_byte();
+}

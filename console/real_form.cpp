@@ -1,0 +1,191 @@
+#include "real_form.h"
+
+#include "input.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+// The normal form is a sign, "0." ("0x." for a hex float), the significant
+// digits, and the exponent after "e" ("p"). A value halfway between two
+// doubles has at most 768 significant digits, and one between two floats at
+// most 113, so the first max_digits digits lie on the same side of each such
+// value as all the digits typed; a last digit 1 in place of dropped digits
+// that are not all 0 keeps the value off the halfway value itself. Past a
+// decimal exponent of 400 or a binary one of 1100 the value is 0 or an
+// infinity, whatever its digits.
+//
+// The place of the point and the exponent are counted exactly up to 10^18
+// each, far beyond what any input can reach (a century at 300 MB/s), so that
+// a long run of digits and an exponent that cancels it always meet.
+namespace {
+
+constexpr std::int64_t max_count = 1000000000000000000;
+
+// n + step, both within max_count, held within max_count.
+std::int64_t add(std::int64_t n, std::int64_t step)
+{
+    return std::clamp(n + step, -max_count, max_count);
+}
+
+bool is_hex_digit(int c)
+{
+    return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool is_digit_of(int c, bool hex)
+{
+    return hex ? is_hex_digit(c) : is_digit(c);
+}
+
+int lower(int c)
+{
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+// Takes the run of digits ahead, or of zeros only; returns its length, and
+// sets nonzero if a digit of it is not 0. A run may be gigabytes long: it is
+// taken a buffer at a time.
+std::int64_t take_run(bool hex, bool zeros_only, bool &nonzero)
+{
+    std::int64_t n = 0;
+    unsigned any = 0;
+    while (peek_byte() != end_of_input) {
+        const unsigned char *p = input.next;
+        if (zeros_only)
+            p = std::find_if(p, input.end, [](unsigned char c) { return c != '0'; });
+        else
+            for (; p != input.end && is_digit_of(*p, hex); ++p)
+                any |= *p ^ '0';
+        n = add(n, p - input.next);
+        const bool more = p == input.end;
+        input.next = p;
+        if (!more)
+            break;
+    }
+    nonzero = nonzero || any != 0;
+    return n;
+}
+
+// Takes as much of word as the input spells, in either case; returns how much.
+std::size_t take_word(int &c, const char *word)
+{
+    std::size_t n = 0;
+    for (; word[n] != '\0' && lower(c) == word[n]; n++)
+        c = take_and_peek();
+    return n;
+}
+
+// "inf", "infinity", "nan" and "nan(" letters, digits, "_" ")", from the first
+// letter, c. The longest start that is a word gives the value: returns "inf",
+// "nan", or nullptr if there is none.
+const char *scan_word(int c)
+{
+    if (lower(c) == 'i') {
+        if (take_word(c, "inf") < 3)
+            return nullptr;
+        take_word(c, "inity");
+        return "inf";
+    }
+    if (take_word(c, "nan") < 3)
+        return nullptr;
+    if (c == '(') {
+        do
+            c = take_and_peek();
+        while (is_digit(c) || (lower(c) >= 'a' && lower(c) <= 'z') || c == '_');
+        if (c == ')')
+            take_byte();
+    }
+    return "nan";
+}
+
+} // namespace
+
+bool scan_real(char (&text)[real_form_size])
+{
+    int c = skip_space();
+    char *t = text;
+    if (c == '-')
+        *t++ = '-';
+    if (c == '-' || c == '+')
+        c = take_and_peek();
+    if (lower(c) == 'i' || lower(c) == 'n') {
+        const char *word = scan_word(c);
+        if (word != nullptr)
+            std::memcpy(t, word, std::strlen(word) + 1);
+        return word != nullptr;
+    }
+
+    bool number = false; // a start of the token is a number
+    bool hex = false;
+    if (c == '0') {
+        number = true;
+        c = take_and_peek();
+        if (lower(c) == 'x') {
+            hex = true;
+            c = take_and_peek();
+        }
+    }
+    char digits[max_digits + 1];
+    std::size_t count = 0;
+    bool dropped = false; // digits past max_digits that are not all 0
+    bool point = false;
+    bool mantissa = number && !hex; // a digit of the base
+    std::int64_t scale = 0;         // the value is 0.digits times the base to this power
+    for (;; c = peek_byte()) {
+        if ((c == '.' || c == ',') && !point) {
+            point = true;
+            take_byte();
+            continue;
+        }
+        if (!is_digit_of(c, hex))
+            break;
+        mantissa = true;
+        if (count == 0 && c == '0') {
+            const std::int64_t zeros = take_run(hex, true, dropped);
+            if (point)
+                scale = add(scale, -zeros);
+            continue;
+        }
+        std::int64_t n = 1;
+        if (count < max_digits) {
+            digits[count++] = static_cast<char>(c);
+            take_byte();
+        } else {
+            n = take_run(hex, false, dropped);
+        }
+        if (!point)
+            scale = add(scale, n);
+    }
+
+    std::int64_t exponent = 0;
+    if (mantissa && lower(c) == (hex ? 'p' : 'e')) {
+        c = take_and_peek();
+        const bool minus = c == '-';
+        if (c == '-' || c == '+')
+            c = take_and_peek();
+        for (; is_digit(c); c = take_and_peek())
+            exponent = exponent >= max_count / 10 ? max_count : exponent * 10 + (c - '0');
+        if (minus)
+            exponent = -exponent;
+    }
+    if (!mantissa && !number)
+        return false;
+    *t++ = '0';
+    if (count > 0) {
+        if (dropped)
+            digits[count++] = '1';
+        if (hex)
+            *t++ = 'x';
+        *t++ = '.';
+        t = std::copy(digits, digits + count, t);
+        const std::int64_t bound = hex ? 1100 : 400;
+        *t++ = hex ? 'p' : 'e';
+        t = std::to_chars(t, text + real_form_size - 1,
+                          std::clamp((hex ? 4 * scale : scale) + exponent, -bound, bound))
+                .ptr;
+    }
+    *t = '\0';
+    return true;
+}

@@ -1,0 +1,67 @@
+#include "console.h"
+#include "input.h"
+#include "real_form.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+// "%d": an optional sign and the longest run of decimal digits. Unlike scanf,
+// which has no defined result for it, a number that does not fit is refused;
+// its digits are consumed all the same.
+bool read_int(int &value)
+{
+    int c = skip_space();
+    const bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = take_and_peek();
+    if (!is_digit(c))
+        return false;
+    const std::int64_t limit = negative ? 2147483648 : 2147483647;
+    std::int64_t magnitude = 0;
+    for (; is_digit(c); c = take_and_peek())
+        if (magnitude <= limit)
+            magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > limit)
+        return false;
+    value = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
+}
+
+bool read_double(double &value)
+{
+    char text[real_form_size];
+    if (!scan_real(text))
+        return false;
+    value = std::strtod(text, nullptr);
+    return true;
+}
+
+bool read_float(float &value)
+{
+    char text[real_form_size];
+    if (!scan_real(text))
+        return false;
+    value = std::strtof(text, nullptr);
+    return true;
+}
+
+// "%s", except that a word too long for its array is cut, not overflowed, and
+// its tail is not left behind as the next answer.
+bool read_word(char *word, std::size_t size)
+{
+    int c = skip_space();
+    if (c == end_of_input)
+        return false;
+    std::size_t n = 0;
+    for (; c != end_of_input && !is_space(c); c = take_and_peek())
+        if (n + 1 < size)
+            word[n++] = static_cast<char>(c);
+    word[n] = '\0';
+    return true;
+}
+
+void invalid_input()
+{
+    std::printf("\nErro! Entrada invalida.");
+}
