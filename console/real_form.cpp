@@ -55,9 +55,12 @@ std::int64_t take_run(bool hex, bool zeros_only, bool &nonzero)
         const unsigned char *p = input.next;
         if (zeros_only)
             p = std::find_if(p, input.end, [](unsigned char c) { return c != '0'; });
-        else
-            for (; p != input.end && is_digit_of(*p, hex); ++p)
+        else if (hex)
+            for (; p != input.end && is_hex_digit(*p); ++p)
                 any |= *p ^ '0';
+        else
+            for (unsigned d; p != input.end && (d = static_cast<unsigned>(*p - '0')) <= 9; ++p)
+                any |= d;
         n = add(n, p - input.next);
         const bool more = p == input.end;
         input.next = p;

@@ -81,6 +81,32 @@ TEST_P(Differential, SameDialogAsThisBuild)
     }
 }
 
+// What a program leaves unread in a file stays there for the next one: after
+// a tenth of the hard reals, energyclass reads on from the same place.
+TEST_P(Differential, NextProgramReadsOnAlike)
+{
+    const char *dir = std::getenv("DIALOG_DIFF_DIR");
+    if (dir == nullptr)
+        GTEST_SKIP() << "DIALOG_DIFF_DIR names no other build";
+    const Build other = build_in(dir);
+    const Build native = build_in(PROGRAM_DIR);
+    const std::vector<std::string> programs = {GetParam().program, "energyclass"};
+    for (std::size_t k = 0; k < hard_reals().size(); k += 10) {
+        const std::string input = GetParam().answers + hard_reals()[k] + " 0,5 1\n";
+        const std::string read = other.windows ? input.substr(0, input.find('\x1a')) : input;
+        const std::vector<Outcome> want = run_in_turn(programs, read, native);
+        const std::vector<Outcome> got = run_in_turn(programs, input, other);
+        for (std::size_t p = 0; p < programs.size(); p++)
+            ASSERT_TRUE(got[p].out == want[p].out && got[p].err.empty() && got[p].finished &&
+                        got[p].exited && got[p].status == 0)
+                << programs[p] << " after " << programs[0] << ", input "
+                << testing::PrintToString(input.substr(0, 200))
+                << "\nthis build:  " << testing::PrintToString(want[p].out)
+                << "\nother build: " << testing::PrintToString(got[p].out) << "\nstatus "
+                << got[p].status << ", stderr " << got[p].err;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(All, Differential, testing::ValuesIn(readers),
                          [](const testing::TestParamInfo<Reader> &test) {
                              std::string name = test.param.program;

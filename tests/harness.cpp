@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <poll.h>
@@ -25,6 +26,7 @@ using clock_type = std::chrono::steady_clock;
 // Far above what any dialog writes or takes.
 const std::size_t output_limit = 16 << 20;
 const std::chrono::seconds wall_limit(120);
+const std::size_t fill_block = 1 << 16;
 
 bool holds_windows_programs(const std::string &dir)
 {
@@ -59,7 +61,10 @@ void close_fd(int &fd)
     fd = -1;
 }
 
-Child start(const Build &build, const std::string &program, std::chrono::milliseconds cpu_limit)
+// Starts the program with pipes for its output, and for its input unless
+// input_file, an open file, is to be its standard input.
+Child start(const Build &build, const std::string &program, std::chrono::milliseconds cpu_limit,
+            int input_file = -1)
 {
     static const bool ignore_sigpipe = [] {
         std::signal(SIGPIPE, SIG_IGN); // a program may end before it reads all input
@@ -76,10 +81,11 @@ Child start(const Build &build, const std::string &program, std::chrono::millise
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    int in[2];
+    int in[2] = {input_file, -1};
     int out[2];
     int err[2];
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
+    if ((input_file < 0 && pipe2(in, O_CLOEXEC) != 0) || pipe2(out, O_CLOEXEC) != 0 ||
+        pipe2(err, O_CLOEXEC) != 0)
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -90,19 +96,47 @@ Child start(const Build &build, const std::string &program, std::chrono::millise
     if (posix_spawnp(&c.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
         ADD_FAILURE() << "cannot start " << args.back();
     posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
+    if (input_file < 0) {
+        close(in[0]);
+        c.in = in[1];
+        fcntl(c.in, F_SETFL, O_NONBLOCK);
+    }
     close(out[1]);
     close(err[1]);
-    c.in = in[1];
     c.out = out[0];
     c.err = err[0];
-    fcntl(c.in, F_SETFL, O_NONBLOCK);
     c.cpu_limit = cpu_limit;
-    c.deadline = clock_type::now() + wall_limit;
+    c.deadline = clock_type::now() + wall_limit + 10 * cpu_limit;
     return c;
 }
 
 const std::size_t to_the_end = std::string::npos;
+
+// The write calls of a program that has ended and is not yet reaped, from
+// the line "syscw: N" of /proc/PID/io.
+long long write_calls(pid_t pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/io");
+    std::string key;
+    long long n = -1;
+    while (file >> key && key != "syscw:")
+        file >> n;
+    return file >> n ? n : -1;
+}
+
+// Reaps the program if it has ended, counting its writes first.
+bool reap(Child &c, Outcome &r, int options)
+{
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(c.pid), &info, WEXITED | WNOWAIT | options) != 0 ||
+        info.si_pid != c.pid)
+        return false;
+    r.writes = write_calls(c.pid);
+    while (waitpid(c.pid, &c.status, 0) < 0 && errno == EINTR) {
+    }
+    c.ended = true;
+    return true;
+}
 
 // The processor time that a started program has taken so far: the user and
 // system times, fields 14 and 15 of /proc/PID/stat, after the name in (...).
@@ -165,24 +199,23 @@ void drain(Child &c, Outcome &r)
 // at least `want` bytes of output have come. With to_the_end, the program's
 // input is closed once sent and the collecting goes on until the program
 // ends. Returns false if the program goes over its limits first.
-bool pump(const Build &build, Child &c, Outcome &r, const std::string &input, std::size_t want)
+bool pump(const Build &build, Child &c, Outcome &r, const Stream &input, std::size_t want)
 {
-    std::size_t sent = 0;
+    std::uint64_t sent = 0;
+    const std::uint64_t size = input.size();
     for (;;) {
-        if (want == to_the_end && sent == input.size()) {
+        if (want == to_the_end && sent == size) {
             close_fd(c.in);
-            if (!c.ended && waitpid(c.pid, &c.status, WNOHANG) == c.pid) {
-                c.ended = true;
+            if (!c.ended && reap(c, r, WNOHANG))
                 drain(c, r);
-            }
         }
         const bool all_out = want == to_the_end
                                  ? c.out < 0 && c.err < 0
                                  : shown_output(build, r).size() >= want || c.out < 0;
-        if (sent == input.size() && all_out)
+        if (sent == size && all_out)
             return true;
         pollfd fds[3] = {{c.out, POLLIN, 0}, {c.err, POLLIN, 0}, {-1, POLLOUT, 0}};
-        if (c.in >= 0 && sent < input.size())
+        if (c.in >= 0 && sent < size)
             fds[2].fd = c.in;
         if (over_limits(c, r))
             return false;
@@ -193,12 +226,16 @@ bool pump(const Build &build, Child &c, Outcome &r, const std::string &input, st
             read_some(c.out, r.out);
         if (fds[1].revents != 0)
             read_some(c.err, r.err);
-        if (fds[2].fd >= 0 && fds[2].revents != 0) {
-            const ssize_t n = write(c.in, input.data() + sent, input.size() - sent);
+        // A full pipe takes up to its size; so do the writes that follow.
+        while (fds[2].fd >= 0 && fds[2].revents != 0 && sent < size) {
+            const std::string_view piece = input.from(sent);
+            const ssize_t n = write(c.in, piece.data(), piece.size());
             if (n > 0)
-                sent += static_cast<std::size_t>(n);
+                sent += static_cast<std::uint64_t>(n);
             else if (errno != EAGAIN && errno != EINTR)
-                sent = input.size(); // the program closed its input: the rest is not read
+                sent = size; // the program closed its input: the rest is not read
+            if (n <= 0)
+                break;
         }
     }
 }
@@ -212,7 +249,7 @@ void finish(const Build &build, Child &c, Outcome &r, bool in_time)
     if (!c.ended) {
         if (!in_time)
             kill(c.pid, SIGKILL);
-        while (waitpid(c.pid, &c.status, 0) < 0 && errno == EINTR) {
+        while (!reap(c, r, 0) && errno == EINTR) {
         }
     }
     r.finished = in_time;
@@ -222,6 +259,26 @@ void finish(const Build &build, Child &c, Outcome &r, bool in_time)
 }
 
 } // namespace
+
+std::uint64_t Stream::size() const
+{
+    return head.size() + count + tail.size();
+}
+
+std::string_view Stream::from(std::uint64_t offset) const
+{
+    if (offset < head.size())
+        return std::string_view(head).substr(offset);
+    offset -= head.size();
+    if (offset < count) {
+        static std::string block;
+        if (block.empty() || block[0] != fill)
+            block.assign(fill_block, fill);
+        return std::string_view(block).substr(0,
+                                              std::min<std::uint64_t>(fill_block, count - offset));
+    }
+    return std::string_view(tail).substr(std::min<std::uint64_t>(offset - count, tail.size()));
+}
 
 Build build_in(const std::string &dir)
 {
@@ -237,7 +294,7 @@ const Build &tested_build()
     return build;
 }
 
-Outcome run_program(const std::string &program, const std::string &input,
+Outcome run_program(const std::string &program, const Stream &input,
                     std::chrono::milliseconds cpu_limit, const Build &build)
 {
     for (int attempt = 1;; attempt++) {
@@ -252,6 +309,26 @@ Outcome run_program(const std::string &program, const std::string &input,
     }
 }
 
+std::vector<Outcome> run_in_turn(const std::vector<std::string> &programs, const std::string &input,
+                                 const Build &build)
+{
+    std::string path = std::filesystem::temp_directory_path() / "dialog-input-XXXXXX";
+    const int fd = mkstemp(path.data());
+    if (fd < 0 || write(fd, input.data(), input.size()) != static_cast<ssize_t>(input.size()) ||
+        lseek(fd, 0, SEEK_SET) != 0)
+        ADD_FAILURE() << "cannot make the input file: " << std::strerror(errno);
+    unlink(path.c_str());
+    std::vector<Outcome> outcomes;
+    for (const std::string &program : programs) {
+        Outcome r;
+        Child c = start(build, program, std::chrono::seconds(5), fd);
+        finish(build, c, r, pump(build, c, r, {""}, to_the_end));
+        outcomes.push_back(r);
+    }
+    close(fd);
+    return outcomes;
+}
+
 Outcome converse(const std::string &program, const std::vector<std::string> &turns,
                  std::chrono::milliseconds cpu_limit)
 {
@@ -261,14 +338,14 @@ Outcome converse(const std::string &program, const std::vector<std::string> &tur
     std::string shown;
     for (std::size_t k = 0; k + 1 < turns.size(); k += 2) {
         shown += turns[k];
-        const bool in_time = pump(build, c, r, "", shown.size());
+        const bool in_time = pump(build, c, r, {""}, shown.size());
         if (!in_time || shown_output(build, r) != shown) {
             r.stalled = true;
             break;
         }
-        pump(build, c, r, turns[k + 1], 0);
+        pump(build, c, r, {turns[k + 1]}, 0);
     }
-    finish(build, c, r, pump(build, c, r, "", to_the_end));
+    finish(build, c, r, pump(build, c, r, {""}, to_the_end));
     return r;
 }
 std::vector<Dialog> table(const std::string &program, const std::vector<Row> &rows)
@@ -289,18 +366,23 @@ std::string dialog_name(const testing::TestParamInfo<Dialog> &info)
     return info.param.row.name;
 }
 
-void expect_dialog(const Dialog &d)
+void expect_output(const Outcome &r, const std::string &output)
 {
-    const Outcome r = run_program(d.program, d.row.input);
     if (r.flooded) {
         ADD_FAILURE() << "stopped for writing more than any dialog does; it began with "
                       << testing::PrintToString(r.out.substr(0, 300));
         return;
     }
-    const bool windows = tested_build().windows && !d.row.windows_output.empty();
-    EXPECT_EQ(r.out, windows ? d.row.windows_output : d.row.output);
+    EXPECT_EQ(r.out, output);
     EXPECT_EQ(r.err, "");
     EXPECT_TRUE(r.finished) << "did not end by itself within its limits";
     EXPECT_TRUE(r.exited) << "ended by a signal";
     EXPECT_EQ(r.status, 0);
+}
+
+void expect_dialog(const Dialog &d)
+{
+    const bool windows = tested_build().windows && !d.row.windows_output.empty();
+    expect_output(run_program(d.program, d.row.input),
+                  windows ? d.row.windows_output : d.row.output);
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // How a run of one of the programs ended.
@@ -15,7 +17,21 @@ struct Outcome {
     bool flooded = false;  // stopped for writing more than any dialog does
     bool exited = false;   // ended by returning from main or exit(), not by a signal
     int status = -1;
-    bool stalled = false; // a conversation waited in vain for a prompt
+    bool stalled = false;  // a conversation waited in vain for a prompt
+    long long writes = -1; // the program's write calls, where Linux counts them
+};
+
+// An input made while it is sent: head, then count copies of the byte fill,
+// then tail. Gigabytes of it take no memory.
+struct Stream {
+    std::string head;
+    char fill = '\0';
+    std::uint64_t count = 0;
+    std::string tail = {};
+
+    std::uint64_t size() const;
+    // The bytes from offset on that lie in one piece: some, not all.
+    std::string_view from(std::uint64_t offset) const;
 };
 
 // A folder of built programs. Windows programs (.exe) run under Wine; their
@@ -33,11 +49,23 @@ const Build &tested_build();
 
 // Runs a built program with the given standard input, all at once. A program
 // is stopped once it has taken cpu_limit of processor time, which a loaded
-// machine does not hasten; or two minutes of wall-clock time, or written
-// 16 MiB.
-Outcome run_program(const std::string &program, const std::string &input,
+// machine does not hasten; or two minutes and ten times cpu_limit of
+// wall-clock time, or written 16 MiB.
+Outcome run_program(const std::string &program, const Stream &input,
                     std::chrono::milliseconds cpu_limit = std::chrono::seconds(5),
                     const Build &build = tested_build());
+
+inline Outcome run_program(const std::string &program, const std::string &input,
+                           std::chrono::milliseconds cpu_limit = std::chrono::seconds(5),
+                           const Build &build = tested_build())
+{
+    return run_program(program, Stream{input}, cpu_limit, build);
+}
+
+// Runs the programs one after another on one file as their standard input,
+// as `(a; b) < file` does: each reads on from where the one before stopped.
+std::vector<Outcome> run_in_turn(const std::vector<std::string> &programs, const std::string &input,
+                                 const Build &build = tested_build());
 
 // Runs a conversation as a person has it: turns alternate between the output
 // that the program must show and the answer that is then typed. Each answer is
@@ -67,5 +95,9 @@ std::string dialog_name(const testing::TestParamInfo<Dialog> &info);
 // The rows of one program's table.
 std::vector<Dialog> table(const std::string &program, const std::vector<Row> &rows);
 
-// Checks one dialog byte for byte, with an empty standard error and status 0.
+// Checks a run's output byte for byte, with an empty standard error, and that
+// the program ended by itself with status 0.
+void expect_output(const Outcome &outcome, const std::string &output);
+
+// Runs one dialog and checks it so.
 void expect_dialog(const Dialog &dialog);
