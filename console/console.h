@@ -16,5 +16,17 @@ bool read_float(float &value);
 // Reads one word, consumed whole; the first size - 1 bytes are kept.
 bool read_word(char *word, std::size_t size);
 
+// Writes to standard output as printf writes format and its arguments, for
+// the conversions that the dialogs use: "%d", "%lld" and "%.1f". Plain text
+// costs a copy, not a pass through printf.
+// The compiler checks each call's arguments against its format: MinGW's
+// headers name the C99 printf that its programs are built with.
+#ifdef __MINGW_PRINTF_FORMAT
+#define PRINT_FORMAT __MINGW_PRINTF_FORMAT
+#else
+#define PRINT_FORMAT printf
+#endif
+__attribute__((format(PRINT_FORMAT, 1, 2))) void print(const char *format, ...);
+
 // Tells the user that an answer could not be read.
 void invalid_input();

@@ -1,6 +1,7 @@
 #include "input.h"
 
-#include <cerrno>
+#include "output.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,10 +77,8 @@ int refill()
     if (ended)
         return end_of_input;
     // The program is about to wait for an answer: what it wrote must show.
-    std::fflush(stdout);
-    long n;
-    while ((n = read_input(buffer)) < 0 && errno == EINTR) {
-    }
+    flush_output();
+    const long n = read_input(buffer);
     ended = n <= 0;
     read_end = buffer + (ended ? 0 : n);
     input = {buffer, read_end};

@@ -3,7 +3,6 @@
 #include "real_form.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 // "%d": an optional sign and the longest run of decimal digits. Unlike scanf,
@@ -63,5 +62,5 @@ bool read_word(char *word, std::size_t size)
 
 void invalid_input()
 {
-    std::printf("\nErro! Entrada invalida.");
+    print("\nErro! Entrada invalida.");
 }

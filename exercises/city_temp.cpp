@@ -2,7 +2,6 @@
 #include "exercises.h"
 
 #include <cfloat>
-#include <cstdio>
 
 // Each operation rounds to its own type, on every build, so the score is the
 // same everywhere: no excess precision, as the x87 would keep.
@@ -16,13 +15,13 @@ void programa4(run_mode /*mode*/)
     char cidade1[254];
     char cidade2[254];
     float media;
-    std::printf("\nInsira o nome de uma cidade: ");
+    print("\nInsira o nome de uma cidade: ");
     if (!read_word(cidade1, sizeof cidade1))
         return invalid_input();
-    std::printf("\nInsira o nome de outra cidade: ");
+    print("\nInsira o nome de outra cidade: ");
     if (!read_word(cidade2, sizeof cidade2))
         return invalid_input();
-    std::printf("\nInsira a media da temperatura: ");
+    print("\nInsira a media da temperatura: ");
     if (!read_float(media))
         return invalid_input();
 
@@ -33,16 +32,16 @@ void programa4(run_mode /*mode*/)
     else if (media >= 20.0F)
         media = static_cast<float>(media + media * 0.75);
     else
-        std::printf("\nErro!");
+        print("\nErro!");
 
     const float mediaf = media * 5.0F;
     const double score = mediaf;
     if (mediaf < 100.0F)
-        std::printf("\nCidade vencedora com %.1f: classificacao suficiente", score);
+        print("\nCidade vencedora com %.1f: classificacao suficiente", score);
     else if (mediaf < 150.0F)
-        std::printf("\nCidade vencedora com %.1f: classificacao de bom", score);
+        print("\nCidade vencedora com %.1f: classificacao de bom", score);
     else if (mediaf >= 150.0F)
-        std::printf("\nCidade vencedora com %.1f: classificacao de muito bom", score);
+        print("\nCidade vencedora com %.1f: classificacao de muito bom", score);
     else
-        std::printf("\nErro!");
+        print("\nErro!");
 }

@@ -2,28 +2,27 @@
 #include "exercises.h"
 
 #include <cmath>
-#include <cstdio>
 
 // A value between two bands, such as 0.255, takes the band above it.
 void programa2(run_mode mode)
 {
     const bool menu = mode == run_mode::from_menu;
     double r;
-    std::printf("\nInsira um numero do valor entre 0 e 1: ");
+    print("\nInsira um numero do valor entre 0 e 1: ");
     if (!read_double(r) || std::isnan(r))
         return invalid_input();
     if (r < 0)
-        std::printf(menu ? "\nErro! Valor nao pode ser abaixo de 0."
-                         : "\nErro! Valor nao pode ser abaixo de 0");
+        print(menu ? "\nErro! Valor nao pode ser abaixo de 0."
+                   : "\nErro! Valor nao pode ser abaixo de 0");
     else if (r <= 0.25)
-        std::printf("\nClasse energetica: A+");
+        print("\nClasse energetica: A+");
     else if (r <= 0.5)
-        std::printf("\nClasse energetica: A");
+        print("\nClasse energetica: A");
     else if (r <= 0.75)
-        std::printf("\nClasse energetica: B");
+        print("\nClasse energetica: B");
     else if (r <= 1)
-        std::printf("\nClasse energetica: B-");
+        print("\nClasse energetica: B-");
     else
-        std::printf(menu ? "\nErro! Valor nao pode ser acima de 1."
-                         : "\nErro! Valor nao pode ser acima de 1");
+        print(menu ? "\nErro! Valor nao pode ser acima de 1."
+                   : "\nErro! Valor nao pode ser acima de 1");
 }

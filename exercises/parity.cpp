@@ -1,15 +1,13 @@
 #include "console.h"
 #include "exercises.h"
 
-#include <cstdio>
-
 // The counter and the result are wider than 32 bits, so that they never wrap
 // however large the numbers entered.
 
 // The prompt that every number of a pass answers.
 static bool ask_number(int &num)
 {
-    std::printf("\nInsira um numero consuante a sua opcao: ");
+    print("\nInsira um numero consuante a sua opcao: ");
     return read_int(num);
 }
 
@@ -25,7 +23,7 @@ static void menu_passes()
         if (!ask_number(num))
             return invalid_input();
         res = i + 2;
-        std::printf("\n%lld", res);
+        print("\n%lld", res);
     } while (res == num);
 }
 
@@ -44,7 +42,7 @@ static void standalone_passes(bool odd)
         if (odd && !ask_number(num))
             return invalid_input();
         res = i + 2;
-        std::printf("\n%lld", res);
+        print("\n%lld", res);
     } while (res == num);
 }
 
@@ -53,13 +51,13 @@ static void standalone_passes(bool odd)
 void programa3(run_mode mode)
 {
     int op;
-    std::printf("\nInsira uma das seguintes opcoes 1 para num par ou 2 para num impar: ");
+    print("\nInsira uma das seguintes opcoes 1 para num par ou 2 para num impar: ");
     if (!read_int(op))
         return invalid_input();
     const bool menu = mode == run_mode::from_menu;
     if (op != 1 && op != 2)
-        std::printf(menu ? "\nErro! Por favor escolha 1 ou 2. Obrigado."
-                         : "\nErro! Por favor escolha entre 1 e 2. Obrigado.");
+        print(menu ? "\nErro! Por favor escolha 1 ou 2. Obrigado."
+                   : "\nErro! Por favor escolha entre 1 e 2. Obrigado.");
     else if (menu)
         menu_passes();
     else

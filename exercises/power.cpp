@@ -2,7 +2,6 @@
 #include "exercises.h"
 
 #include <cstdint>
-#include <cstdio>
 
 // Sets res to x to the power y, for y >= 0, or returns false if the power
 // lies outside 32 bits. Bases -1, 0 and 1 take no steps; any other base
@@ -28,16 +27,16 @@ void programa1(run_mode /*mode*/)
     int x;
     int y;
     int res;
-    std::printf("\nInsira um numero positivo para a base: ");
+    print("\nInsira um numero positivo para a base: ");
     if (!read_int(x))
         return invalid_input();
-    std::printf("\nInsira um numero positivo para o expoente: ");
+    print("\nInsira um numero positivo para o expoente: ");
     if (!read_int(y))
         return invalid_input();
     if (y < 0)
-        std::printf("\nErro! O expoente nao pode ser negativo.");
+        print("\nErro! O expoente nao pode ser negativo.");
     else if (!power(x, y, res))
-        std::printf("\nErro! O resultado nao cabe num inteiro de 32 bits.");
+        print("\nErro! O resultado nao cabe num inteiro de 32 bits.");
     else
-        std::printf("%d", res);
+        print("%d", res);
 }
