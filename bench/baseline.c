@@ -3,6 +3,8 @@
  * plain C with stdio (prompt, flush, scanf, answer), chosen by the first
  * argument. "prompts" and "chain" answer any number of numbers, as the long
  * parity dialogs do: a prompt per number, and for "chain" a result too.
+ * "bytes" is the reference for reading: it counts the bytes of its input with
+ * getchar_unlocked, a compare and a load each.
  */
 #include <stdio.h>
 #include <string.h>
@@ -79,6 +81,11 @@ int main(int argc, char **argv)
         printf("\nCidade vencedora com %.1f: classificacao suficiente", (double)(media * 5));
     } else if (strcmp(dialog, "testmenu") == 0 || strcmp(dialog, "quickmenu") == 0) {
         menu(dialog[0] == 't');
+    } else if (strcmp(dialog, "bytes") == 0) {
+        long n = 0;
+        while (getchar_unlocked() != EOF)
+            n++;
+        printf("%ld", n);
     } else if (strcmp(dialog, "prompts") == 0 || strcmp(dialog, "chain") == 0) {
         int num;
         for (;;) {

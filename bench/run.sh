@@ -11,6 +11,11 @@ cd "$(dirname "$0")/.."
 smoke=false
 [[ ${1:-} == --smoke ]] && smoke=true
 
+for tool in valgrind:valgrind hyperfine:hyperfine strace:strace; do
+    command -v "${tool%%:*}" >/dev/null ||
+        { echo "bench/run.sh needs ${tool%%:*} (Debian package ${tool#*:})" >&2; exit 2; }
+done
+
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
 bin=build/release/bin
@@ -91,7 +96,7 @@ long_dialogs() { # title program baseline-mode make-input sizes...
         i=$(instructions "$work/long.in" "$bin/$program")
         row "$n answers" "$i" "$(instructions "$work/long.in" "$baseline" "$mode")" \
             "$(wall_ms "$work/long.in" "$bin/$program")" \
-            "$(wall_ms "$work/long.in" "$baseline" "$mode")" "<= 1.2"
+            "$(wall_ms "$work/long.in" "$baseline" "$mode")" "<= 0.35"
         if [[ -n $previous ]]; then
             awk -v a="$i" -v b="$previous" \
                 'BEGIN { printf "| %-34s | %12s | %6.2f |          |        | <= 11 |\n", "  growth over a tenth the answers", "", a / b }'
@@ -123,8 +128,42 @@ for p in energyclass citytemp; do
     sed 's/,/./' "$work/$p.in" >"$work/$p.point.in" # the C program's scanf knows no comma
     row "$p" "$(instructions "$work/$p.in" "$bin/$p")" \
         "$(instructions "$work/$p.point.in" "$baseline" "$p")" "$(wall_ms "$work/$p.in" "$bin/$p")" \
-        "$(wall_ms "$work/$p.point.in" "$baseline" "$p")" "<= 1.2"
+        "$(wall_ms "$work/$p.point.in" "$baseline" "$p")" "<= 0.5"
 done
+
+digits=10000000
+$smoke && digits=1000000
+header "5. A real number of $digits digits, against counting its bytes with getchar_unlocked, and against plain C"
+awk -v n=$digits 'BEGIN { printf "0,"; for (k = 0; k < n; k++) printf "3"; print "" }' >"$work/energyclass.in"
+awk -v n=$digits 'BEGIN { printf "Lisboa Porto 18,"; for (k = 0; k < n; k++) printf "3"; print "" }' >"$work/citytemp.in"
+for p in energyclass citytemp; do
+    sed 's/,/./' "$work/$p.in" >"$work/$p.point.in"
+    i=$(instructions "$work/$p.in" "$bin/$p")
+    t=$(wall_ms "$work/$p.in" "$bin/$p")
+    row "$p / byte count" "$i" "$(instructions "$work/$p.in" "$baseline" bytes)" "$t" \
+        "$(wall_ms "$work/$p.in" "$baseline" bytes)" "<= 1.5"
+    row "$p / plain C" "$i" "$(instructions "$work/$p.point.in" "$baseline" "$p")" "$t" \
+        "$(wall_ms "$work/$p.point.in" "$baseline" "$p")" "<= 0.5"
+done
+
+# The write calls of a run, as strace counts them, and the most they may be:
+# one per 4 KiB of output, and a few.
+printf '\n%s\n\n' "6. Write calls with the answers piped ahead, against the output's size"
+printf '| %-34s | %12s | %12s | %s |\n' case writes "output" target
+printf '|%s|%s|%s|%s|\n' ------------------------------------ -------------- -------------- --------
+writes() { # name input program
+    strace -f -qq -e trace=write -o "$work/trace" "$3" <"$2" >"$work/out"
+    local n bytes most
+    n=$(grep -c 'write(' "$work/trace")
+    bytes=$(wc -c <"$work/out")
+    most=$((bytes / 4096 + 4))
+    printf '| %-34s | %12d | %12d | <= %d |\n' "$1" "$n" "$bytes" "$most"
+    ((n <= most)) || missed+=("$1")
+}
+counter_answers 10000 >"$work/long.in"
+writes "paritycount, 10000 answers" "$work/long.in" "$bin/paritycount"
+menu_chain 2000 >"$work/long.in"
+writes "testmenu, chain of 2000 answers" "$work/long.in" "$bin/testmenu"
 
 if ((${#missed[@]})); then
     printf '\nMissed the target: %s\n' "${missed[@]}" >&2

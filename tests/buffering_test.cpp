@@ -12,7 +12,7 @@ namespace {
 
 // Output is flushed before a read must wait, not before every read: 3000
 // answers piped ahead are answered in writes of the output buffer's size.
-TEST(Buffering, AnswersPipedAheadCostFewWrites)
+TEST(Buffering, AnswersSentAheadCostFewWrites)
 {
     if (tested_build().windows)
         GTEST_SKIP() << "Linux counts the writes";
@@ -22,7 +22,8 @@ TEST(Buffering, AnswersPipedAheadCostFewWrites)
         input += " 2000000000";
         output += number;
     }
-    const Outcome r = run_program("paritycount", input);
+    // From a file, which gives each read all that it asks for.
+    const Outcome r = run_in_turn({"paritycount"}, input)[0];
     expect_output(r, output + number + invalid);
     EXPECT_GT(r.writes, 0);
     EXPECT_LE(r.writes, static_cast<long long>(r.out.size() / 4096 + 4));
