@@ -1,6 +1,7 @@
 #include "output.h"
 
 #include "console.h"
+#include "screen.h"
 
 #include <charconv>
 #include <cstdarg>
@@ -50,7 +51,8 @@ void put(const char *text, std::size_t n)
     static bool started = false;
     if (!started) {
         started = true;
-        std::atexit(flush_output);
+        look_at_screen();
+        std::atexit(end_on_screen);
     }
     if (n > sizeof buffer - used)
         flush_output();

@@ -1,5 +1,7 @@
 // Dialogs held as a person holds them: each answer is typed only once its
 // prompt is showing, so a prompt left in the output buffer stalls the test.
+// Through a pipe the output is the dialog's alone; on a terminal the program
+// ends its last line, so that the shell's prompt starts on a line of its own.
 #include "harness.h"
 #include "texts.h"
 
@@ -38,29 +40,60 @@ const std::vector<Conversation> conversations = {
       temperature, "10\n", winner + "57.5: classificacao suficiente"}},
 };
 
+// Ctrl-D at the start of a line ends a terminal's input.
+const std::vector<Conversation> on_terminal_only = {
+    {"energyclass", "ctrl_d", {value, "\x04", invalid}},
+    {"citytemp", "ctrl_d_after_a_city", {first_city, "Lisboa\n", second_city, "\x04", invalid}},
+};
+
 void PrintTo(const Conversation &c, std::ostream *os)
 {
     *os << c.program << " " << c.name;
+}
+
+void expect_shown(const Conversation &c, bool on_terminal)
+{
+    const Outcome r = converse(c.program, c.turns, on_terminal);
+    ASSERT_FALSE(r.flooded) << "stopped for writing more than any dialog does";
+    std::string shown;
+    for (std::size_t k = 0; k < c.turns.size(); k += 2)
+        shown += c.turns[k];
+    EXPECT_FALSE(r.stalled) << "waited in vain for a prompt; shown so far:\n" << r.out;
+    EXPECT_EQ(r.out, on_terminal ? shown + "\n" : shown);
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(r.finished && r.exited);
+    EXPECT_EQ(r.status, 0);
 }
 
 class Conversations : public testing::TestWithParam<Conversation> {};
 
 TEST_P(Conversations, PromptShowsBeforeEachAnswer)
 {
-    const Conversation &c = GetParam();
-    const Outcome r = converse(c.program, c.turns);
-    ASSERT_FALSE(r.flooded) << "stopped for writing more than any dialog does";
-    std::string shown;
-    for (std::size_t k = 0; k < c.turns.size(); k += 2)
-        shown += c.turns[k];
-    EXPECT_FALSE(r.stalled) << "waited in vain for a prompt; shown so far:\n" << r.out;
-    EXPECT_EQ(r.out, shown);
-    EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(r.finished && r.exited);
-    EXPECT_EQ(r.status, 0);
+    expect_shown(GetParam(), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Conversations, testing::ValuesIn(conversations),
+                         [](const testing::TestParamInfo<Conversation> &test) {
+                             return test.param.name;
+                         });
+
+class Terminal : public testing::TestWithParam<Conversation> {};
+
+TEST_P(Terminal, LastLineEnds)
+{
+    if (tested_build().windows)
+        GTEST_SKIP() << "Wine takes a Linux terminal for a console of the program's own";
+    expect_shown(GetParam(), true);
+}
+
+std::vector<Conversation> terminal_conversations()
+{
+    std::vector<Conversation> all = conversations;
+    all.insert(all.end(), on_terminal_only.begin(), on_terminal_only.end());
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Terminal, testing::ValuesIn(terminal_conversations()),
                          [](const testing::TestParamInfo<Conversation> &test) {
                              return test.param.name;
                          });

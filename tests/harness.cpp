@@ -15,6 +15,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -61,10 +62,10 @@ void close_fd(int &fd)
     fd = -1;
 }
 
-// Starts the program with pipes for its output, and for its input unless
-// input_file, an open file, is to be its standard input.
+// Starts the program with pipes for its standard streams; input_file, when
+// given, is its standard input instead, and terminal its input and output.
 Child start(const Build &build, const std::string &program, std::chrono::milliseconds cpu_limit,
-            int input_file = -1)
+            int input_file = -1, int terminal = -1)
 {
     static const bool ignore_sigpipe = [] {
         std::signal(SIGPIPE, SIG_IGN); // a program may end before it reads all input
@@ -81,16 +82,18 @@ Child start(const Build &build, const std::string &program, std::chrono::millise
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    if (terminal >= 0)
+        input_file = terminal;
     int in[2] = {input_file, -1};
-    int out[2];
+    int out[2] = {terminal, -1};
     int err[2];
-    if ((input_file < 0 && pipe2(in, O_CLOEXEC) != 0) || pipe2(out, O_CLOEXEC) != 0 ||
-        pipe2(err, O_CLOEXEC) != 0)
+    if ((input_file < 0 && pipe2(in, O_CLOEXEC) != 0) ||
+        (terminal < 0 && pipe2(out, O_CLOEXEC) != 0) || pipe2(err, O_CLOEXEC) != 0)
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, terminal >= 0 ? terminal : out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     Child c;
     if (posix_spawnp(&c.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
@@ -101,12 +104,39 @@ Child start(const Build &build, const std::string &program, std::chrono::millise
         c.in = in[1];
         fcntl(c.in, F_SETFL, O_NONBLOCK);
     }
-    close(out[1]);
+    if (terminal < 0) {
+        close(out[1]);
+        c.out = out[0];
+    }
     close(err[1]);
-    c.out = out[0];
     c.err = err[0];
     c.cpu_limit = cpu_limit;
     c.deadline = clock_type::now() + wall_limit + 10 * cpu_limit;
+    return c;
+}
+
+// Starts the program on a new pseudo-terminal, in line mode as a person
+// types, without echo and without CR before LF on output, so that the
+// terminal shows what the program writes and nothing else. The program's
+// input is the terminal's, so closing c.in ends nothing: Ctrl-D does.
+Child start_on_terminal(const Build &build, const std::string &program,
+                        std::chrono::milliseconds cpu_limit)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    int terminal = -1;
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 ||
+        (terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC)) < 0)
+        ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+    termios mode{};
+    tcgetattr(terminal, &mode);
+    mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL | ECHOCTL);
+    mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    tcsetattr(terminal, TCSANOW, &mode);
+    Child c = start(build, program, cpu_limit, -1, terminal);
+    close(terminal);
+    c.out = master;
+    c.in = dup(master);
+    fcntl(master, F_SETFL, O_NONBLOCK);
     return c;
 }
 
@@ -330,11 +360,12 @@ std::vector<Outcome> run_in_turn(const std::vector<std::string> &programs, const
 }
 
 Outcome converse(const std::string &program, const std::vector<std::string> &turns,
-                 std::chrono::milliseconds cpu_limit)
+                 bool on_terminal, std::chrono::milliseconds cpu_limit)
 {
     const Build &build = tested_build();
     Outcome r;
-    Child c = start(build, program, cpu_limit);
+    Child c = on_terminal ? start_on_terminal(build, program, cpu_limit)
+                          : start(build, program, cpu_limit);
     std::string shown;
     for (std::size_t k = 0; k + 1 < turns.size(); k += 2) {
         shown += turns[k];

@@ -69,8 +69,12 @@ std::vector<Outcome> run_in_turn(const std::vector<std::string> &programs, const
 
 // Runs a conversation as a person has it: turns alternate between the output
 // that the program must show and the answer that is then typed. Each answer is
-// sent only once all the output before it is on the pipe.
+// sent only once all the output before it is on the pipe. With on_terminal,
+// the program's input and output are a pseudo-terminal instead, in line mode
+// and without echo, so that the terminal shows only what the program writes;
+// there, "\x04" (Ctrl-D) at the start of a line ends the input.
 Outcome converse(const std::string &program, const std::vector<std::string> &turns,
+                 bool on_terminal = false,
                  std::chrono::milliseconds cpu_limit = std::chrono::seconds(5));
 
 // One row of a table of dialogs: a name that is a valid test name, what is
