@@ -312,7 +312,12 @@ std::string_view Stream::from(std::uint64_t offset) const
 
 Build build_in(const std::string &dir)
 {
-    return {dir, holds_windows_programs(dir)};
+    const Build build = {dir, holds_windows_programs(dir)};
+    // Wine's own messages (Debian's "it looks like wine32 is missing") would
+    // land on standard error, which a dialog leaves empty.
+    if (build.windows)
+        setenv("WINEDEBUG", "-all", 1);
+    return build;
 }
 
 const Build &tested_build()
