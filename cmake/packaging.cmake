@@ -4,33 +4,42 @@ set(programs powercalc energyclass paritycount citytemp testmenu quickmenu)
 set(CPACK_PACKAGE_CONTACT "Exercicios maintainers <maintainers@exercicios.invalid>"
     CACHE STRING "Maintainer contact written into the packages")
 
+# The guide for users, in Portuguese.
 if(WIN32)
-    install(FILES README.md LICENSE DESTINATION .)
+    # With CR LF line ends, which every Windows editor shows.
+    configure_file(LEIA-ME.txt LEIA-ME.txt @ONLY NEWLINE_STYLE CRLF)
+    install(FILES README.md LICENSE ${PROJECT_BINARY_DIR}/LEIA-ME.txt DESTINATION .)
     set(CPACK_GENERATOR ZIP)
 else()
-    # Manual pages and the changelog, compressed as Debian has them: gzip -9,
-    # without a name or a time in the header. quickmenu shares the page of
-    # testmenu.
+    # Manual pages, in English and in Portuguese, and the changelog,
+    # compressed as Debian has them: gzip -9, without a name or a time in the
+    # header. quickmenu shares the page of testmenu.
     find_program(GZIP gzip REQUIRED)
-    set(pages "")
-    foreach(page powercalc energyclass paritycount citytemp testmenu)
-        add_custom_command(OUTPUT man/${page}.1.gz
-            COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/man/${page}.1 > man/${page}.1.gz
-            DEPENDS man/${page}.1 VERBATIM)
-        list(APPEND pages ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
+    set(all_pages "")
+    foreach(language IN ITEMS "" pt)
+        set(dir man${language})
+        set(pages "")
+        file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/${dir})
+        foreach(page powercalc energyclass paritycount citytemp testmenu)
+            set(source ${PROJECT_SOURCE_DIR}/man/${language}/${page}.1)
+            add_custom_command(OUTPUT ${dir}/${page}.1.gz
+                COMMAND ${GZIP} -9nc ${source} > ${dir}/${page}.1.gz
+                DEPENDS ${source} VERBATIM)
+            list(APPEND pages ${PROJECT_BINARY_DIR}/${dir}/${page}.1.gz)
+        endforeach()
+        file(CREATE_LINK testmenu.1.gz ${PROJECT_BINARY_DIR}/${dir}/quickmenu.1.gz SYMBOLIC)
+        install(FILES ${pages} ${PROJECT_BINARY_DIR}/${dir}/quickmenu.1.gz
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+        list(APPEND all_pages ${pages})
     endforeach()
-    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man)
-    file(CREATE_LINK testmenu.1.gz ${PROJECT_BINARY_DIR}/man/quickmenu.1.gz SYMBOLIC)
     configure_file(cmake/debian/changelog.in changelog @ONLY)
     add_custom_command(OUTPUT changelog.gz
         COMMAND ${GZIP} -9nc changelog > changelog.gz
         DEPENDS ${PROJECT_BINARY_DIR}/changelog VERBATIM)
-    add_custom_target(docs ALL DEPENDS ${pages} changelog.gz)
+    add_custom_target(docs ALL DEPENDS ${all_pages} changelog.gz)
 
-    install(FILES ${pages} ${PROJECT_BINARY_DIR}/man/quickmenu.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    install(FILES README.md cmake/debian/copyright ${PROJECT_BINARY_DIR}/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    install(FILES README.md LEIA-ME.txt cmake/debian/copyright
+        ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
     # A stripped install (the packages) also loses the compiler's notes in
     # .comment, as Debian's own packages do.
@@ -62,4 +71,21 @@ testmenu and quickmenu offer the four and run the one chosen.
 Answers are read as words, so they can be typed ahead or piped in, and a
 decimal may be written with a point or a comma.")
 set(CPACK_STRIP_FILES ON)
+
+# Packages built twice from one commit are the same, byte for byte: every
+# time in them is the commit's (or SOURCE_DATE_EPOCH's, when it is set), and
+# the folders they hold have the same modes whatever the umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(source_date "$ENV{SOURCE_DATE_EPOCH}")
+if(source_date STREQUAL "")
+    execute_process(COMMAND git log -1 --format=%ct
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        OUTPUT_VARIABLE source_date OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(NOT source_date STREQUAL "")
+    file(WRITE ${PROJECT_BINARY_DIR}/cpack_time.cmake
+        "set(ENV{SOURCE_DATE_EPOCH} ${source_date})\n")
+    set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_time.cmake)
+endif()
 include(CPack)
