@@ -17,6 +17,11 @@ programs=(powercalc energyclass paritycount citytemp testmenu quickmenu)
 [[ $target == all ]] || programs=("$target")
 [[ $target != all || -n $seconds ]] || { echo "fuzz/run.sh all needs SECONDS" >&2; exit 2; }
 
+for tool in afl-fuzz:afl++ afl-cc:afl++ cmake:cmake ninja:ninja-build; do
+    command -v "${tool%%:*}" >/dev/null ||
+        { echo "fuzz/run.sh needs ${tool%%:*} (Debian package ${tool#*:})" >&2; exit 2; }
+done
+
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz >/dev/null
 
