@@ -36,14 +36,16 @@ std::string screen_of(DWORD id)
         std::fprintf(stderr, "attach %lu\n", GetLastError());
         return text;
     }
-    HANDLE out = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE out =
+        CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (out != INVALID_HANDLE_VALUE && GetConsoleScreenBufferInfo(out, &info) != 0) {
         std::string row(static_cast<std::size_t>(info.dwSize.X), ' ');
         for (SHORT y = 0; y <= info.dwCursorPosition.Y; y++) {
             DWORD n = 0;
-            ReadConsoleOutputCharacterA(out, row.data(), static_cast<DWORD>(row.size()), {0, y}, &n);
+            ReadConsoleOutputCharacterA(out, row.data(), static_cast<DWORD>(row.size()), {0, y},
+                                        &n);
             while (n > 0 && row[n - 1] == ' ')
                 n--;
             text.append(row, 0, n);
