@@ -32,10 +32,8 @@ std::string screen_of(DWORD id)
 {
     std::string text;
     FreeConsole(); // a console that Wine made for this tool
-    if (AttachConsole(id) == 0) {
-        std::fprintf(stderr, "attach %lu\n", GetLastError());
+    if (AttachConsole(id) == 0)
         return text;
-    }
     HANDLE out =
         CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     nullptr, OPEN_EXISTING, 0, nullptr);
