@@ -57,27 +57,48 @@ void PrintTo(const Reader &reader, std::ostream *os)
     *os << reader.program << " after \"" << reader.answers << "\"";
 }
 
-class Differential : public testing::TestWithParam<Reader> {};
+// The other build, and this one; with no other build the tests are skipped.
+class Differential : public testing::TestWithParam<Reader> {
+  protected:
+    void SetUp() override
+    {
+        const char *dir = std::getenv("DIALOG_DIFF_DIR");
+        if (dir == nullptr)
+            GTEST_SKIP() << "DIALOG_DIFF_DIR names no other build";
+        other = build_in(dir);
+    }
+
+    // The input as this build is to read it: a Windows one stops at Ctrl-Z.
+    std::string as_read(const std::string &input) const
+    {
+        return other.windows ? input.substr(0, input.find('\x1a')) : input;
+    }
+
+    Build other;
+    const Build native = build_in(PROGRAM_DIR);
+};
+
+// The other build wrote what this one did, ended by itself with status 0 and
+// wrote nothing to standard error.
+testing::AssertionResult same(const std::string &what, const std::string &input,
+                              const Outcome &want, const Outcome &got)
+{
+    if (got.out == want.out && got.err.empty() && got.finished && got.exited && got.status == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << what << ", input of " << input.size()
+                                       << " bytes: " << testing::PrintToString(input.substr(0, 200))
+                                       << "\nthis build:  " << testing::PrintToString(want.out)
+                                       << "\nother build: " << testing::PrintToString(got.out)
+                                       << "\nstatus " << got.status << ", stderr " << got.err;
+}
 
 TEST_P(Differential, SameDialogAsThisBuild)
 {
-    const char *dir = std::getenv("DIALOG_DIFF_DIR");
-    if (dir == nullptr)
-        GTEST_SKIP() << "DIALOG_DIFF_DIR names no other build";
-    const Build other = build_in(dir);
-    const Build native = build_in(PROGRAM_DIR);
     const char *program = GetParam().program;
     for (const std::string &input : inputs(GetParam(), other.windows)) {
-        const std::string read = other.windows ? input.substr(0, input.find('\x1a')) : input;
-        const Outcome want = run_program(program, read, std::chrono::seconds(5), native);
+        const Outcome want = run_program(program, as_read(input), std::chrono::seconds(5), native);
         const Outcome got = run_program(program, input, std::chrono::seconds(5), other);
-        ASSERT_TRUE(got.out == want.out && got.err.empty() && got.finished && got.exited &&
-                    got.status == 0)
-            << program << ", input of " << input.size()
-            << " bytes: " << testing::PrintToString(input.substr(0, 200))
-            << "\nthis build:  " << testing::PrintToString(want.out)
-            << "\nother build: " << testing::PrintToString(got.out) << "\nstatus " << got.status
-            << ", stderr " << got.err;
+        ASSERT_TRUE(same(program, input, want, got));
     }
 }
 
@@ -85,25 +106,13 @@ TEST_P(Differential, SameDialogAsThisBuild)
 // a tenth of the hard reals, energyclass reads on from the same place.
 TEST_P(Differential, NextProgramReadsOnAlike)
 {
-    const char *dir = std::getenv("DIALOG_DIFF_DIR");
-    if (dir == nullptr)
-        GTEST_SKIP() << "DIALOG_DIFF_DIR names no other build";
-    const Build other = build_in(dir);
-    const Build native = build_in(PROGRAM_DIR);
     const std::vector<std::string> programs = {GetParam().program, "energyclass"};
     for (std::size_t k = 0; k < hard_reals().size(); k += 10) {
         const std::string input = GetParam().answers + hard_reals()[k] + " 0,5 1\n";
-        const std::string read = other.windows ? input.substr(0, input.find('\x1a')) : input;
-        const std::vector<Outcome> want = run_in_turn(programs, read, native);
+        const std::vector<Outcome> want = run_in_turn(programs, as_read(input), native);
         const std::vector<Outcome> got = run_in_turn(programs, input, other);
         for (std::size_t p = 0; p < programs.size(); p++)
-            ASSERT_TRUE(got[p].out == want[p].out && got[p].err.empty() && got[p].finished &&
-                        got[p].exited && got[p].status == 0)
-                << programs[p] << " after " << programs[0] << ", input "
-                << testing::PrintToString(input.substr(0, 200))
-                << "\nthis build:  " << testing::PrintToString(want[p].out)
-                << "\nother build: " << testing::PrintToString(got[p].out) << "\nstatus "
-                << got[p].status << ", stderr " << got[p].err;
+            ASSERT_TRUE(same(programs[p] + " after " + programs[0], input, want[p], got[p]));
     }
 }
 
