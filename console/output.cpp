@@ -15,7 +15,13 @@
 #include <unistd.h>
 #endif
 
+// The dialog's text is gathered here and written to standard output a
+// buffer at a time, before a read waits for input, and at the end. On
+// Windows, standard output stays in text mode: a line feed goes out as CR LF.
 namespace {
+
+char buffer[4096];
+std::size_t used = 0;
 
 #ifdef _WIN32
 long write_some(const char *text, std::size_t n)
@@ -28,12 +34,6 @@ long write_some(const char *text, std::size_t n)
     return write(1, text, n);
 }
 #endif
-
-// The dialog's text is gathered here and written to standard output a
-// buffer at a time, before a read waits for input, and at the end. On
-// Windows, standard output stays in text mode: a line feed goes out as CR LF.
-char buffer[4096];
-std::size_t used = 0;
 
 void write_out(const char *text, std::size_t n)
 {
