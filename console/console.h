@@ -19,6 +19,7 @@ bool read_word(char *word, std::size_t size);
 // Writes to standard output as printf writes format and its arguments, for
 // the conversions that the dialogs use: "%d", "%lld" and "%.1f". Plain text
 // costs a copy, not a pass through printf.
+//
 // The compiler checks each call's arguments against its format: MinGW's
 // headers name the C99 printf that its programs are built with.
 #ifdef __MINGW_PRINTF_FORMAT

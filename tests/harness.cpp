@@ -85,7 +85,7 @@ Child start(const Build &build, const std::string &program, std::chrono::millise
     if (terminal >= 0)
         input_file = terminal;
     int in[2] = {input_file, -1};
-    int out[2] = {terminal, -1};
+    int out[2] = {-1, terminal};
     int err[2];
     if ((input_file < 0 && pipe2(in, O_CLOEXEC) != 0) ||
         (terminal < 0 && pipe2(out, O_CLOEXEC) != 0) || pipe2(err, O_CLOEXEC) != 0)
@@ -93,7 +93,7 @@ Child start(const Build &build, const std::string &program, std::chrono::millise
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, terminal >= 0 ? terminal : out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     Child c;
     if (posix_spawnp(&c.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
