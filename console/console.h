@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 
 // Reads of one answer from standard input, token by token as scanf reads
 // them. Standard output is flushed before a read waits for input, so that the
@@ -16,18 +17,68 @@ bool read_float(float &value);
 // Reads one word, consumed whole; the first size - 1 bytes are kept.
 bool read_word(char *word, std::size_t size);
 
-// Writes to standard output as printf writes format and its arguments, for
-// the conversions that the dialogs use: "%d", "%lld" and "%.1f". Plain text
-// costs a copy, not a pass through printf.
-//
-// The compiler checks each call's arguments against its format: MinGW's
-// headers name the C99 printf that its programs are built with.
-#ifdef __MINGW_PRINTF_FORMAT
-#define PRINT_FORMAT __MINGW_PRINTF_FORMAT
-#else
-#define PRINT_FORMAT printf
-#endif
-__attribute__((format(PRINT_FORMAT, 1, 2))) void print(const char *format, ...);
+// A format that print writes: text, and the conversions "%d" of an int,
+// "%lld" of a long long and "%.1f" of a double, each taking the next
+// argument. It is checked when the program is compiled: any other
+// conversion, or an argument of another type or one too many or too few,
+// stops the build where the call stands.
+template <typename... Args> struct print_format {
+    const char *text;
+
+    template <std::size_t N> consteval print_format(const char (&format)[N]) : text(format)
+    {
+        const char conversions[] = {conversion_of<Args>()..., '\0'};
+        const char *next = conversions;
+        for (const char *f = format; *f != '\0'; f++) {
+            if (*f != '%')
+                continue;
+            const char c = starts(f + 1, "d")     ? 'd'
+                           : starts(f + 1, "lld") ? 'l'
+                           : starts(f + 1, ".1f") ? 'f'
+                                                  : '\0';
+            if (c == '\0')
+                a_conversion_that_print_does_not_write();
+            if (c != *next)
+                an_argument_that_does_not_fit_its_conversion();
+            next++;
+        }
+        if (*next != '\0')
+            an_argument_that_does_not_fit_its_conversion();
+    }
+
+  private:
+    // Not constexpr: a call of one in a format's check stops the build, and
+    // the compiler's message names it.
+    static void a_conversion_that_print_does_not_write();
+    static void an_argument_that_does_not_fit_its_conversion();
+
+    template <typename T> static constexpr char conversion_of()
+    {
+        return std::is_same_v<T, int>         ? 'd'
+               : std::is_same_v<T, long long> ? 'l'
+               : std::is_same_v<T, double>    ? 'f'
+                                              : '?';
+    }
+
+    static constexpr bool starts(const char *s, const char *prefix)
+    {
+        for (; *prefix != '\0'; s++, prefix++)
+            if (*s != *prefix)
+                return false;
+        return true;
+    }
+};
+
+// Writes a checked format to standard output; see print.
+void write_formatted(const char *format, ...);
+
+// Writes to standard output as printf writes format and its arguments. Plain
+// text costs a copy, not a pass through printf.
+template <typename... Args>
+void print(print_format<std::type_identity_t<Args>...> format, Args... args)
+{
+    write_formatted(format.text, args...);
+}
 
 // Tells the user that an answer could not be read.
 void invalid_input();

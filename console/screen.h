@@ -6,10 +6,11 @@
 // console made for the program alone (a double-click) closes when the
 // program ends: the program asks for Enter before it does. Into a pipe or a
 // file, nothing is added.
-//
-// look_at_screen decides, before the first text shows: a program that reads
-// the window's text back is counted on the console once it attaches.
-void look_at_screen();
+struct screen_ending {
+    const char *text;    // written after the dialog
+    bool wait_for_enter; // once the text shows
+};
 
-// Ends the dialog as look_at_screen decided; print's text is written by then.
-void end_on_screen();
+// Decided before the first text shows: a program that reads the window's
+// text back is counted on the console once it attaches.
+screen_ending look_at_screen();

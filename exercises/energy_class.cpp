@@ -11,9 +11,10 @@ void programa2(run_mode mode)
     print("\nInsira um numero do valor entre 0 e 1: ");
     if (!read_double(r) || std::isnan(r))
         return invalid_input();
-    if (r < 0)
-        print(menu ? "\nErro! Valor nao pode ser abaixo de 0."
-                   : "\nErro! Valor nao pode ser abaixo de 0");
+    if (r < 0 && menu)
+        print("\nErro! Valor nao pode ser abaixo de 0.");
+    else if (r < 0)
+        print("\nErro! Valor nao pode ser abaixo de 0");
     else if (r <= 0.25)
         print("\nClasse energetica: A+");
     else if (r <= 0.5)
@@ -22,7 +23,8 @@ void programa2(run_mode mode)
         print("\nClasse energetica: B");
     else if (r <= 1)
         print("\nClasse energetica: B-");
+    else if (menu)
+        print("\nErro! Valor nao pode ser acima de 1.");
     else
-        print(menu ? "\nErro! Valor nao pode ser acima de 1."
-                   : "\nErro! Valor nao pode ser acima de 1");
+        print("\nErro! Valor nao pode ser acima de 1");
 }

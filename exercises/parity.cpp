@@ -55,9 +55,11 @@ void programa3(run_mode mode)
     if (!read_int(op))
         return invalid_input();
     const bool menu = mode == run_mode::from_menu;
-    if (op != 1 && op != 2)
-        print(menu ? "\nErro! Por favor escolha 1 ou 2. Obrigado."
-                   : "\nErro! Por favor escolha entre 1 e 2. Obrigado.");
+    const bool known = op == 1 || op == 2;
+    if (!known && menu)
+        print("\nErro! Por favor escolha 1 ou 2. Obrigado.");
+    else if (!known)
+        print("\nErro! Por favor escolha entre 1 e 2. Obrigado.");
     else if (menu)
         menu_passes();
     else

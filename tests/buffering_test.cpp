@@ -1,6 +1,6 @@
 // How the programs use standard input and output beyond the dialog's bytes:
-// answers piped ahead cost few writes, and a file's unread answers stay for
-// the next program that reads it.
+// answers piped ahead cost few writes, and a file's unread answers, and the
+// rest of a token read in part, stay for the next program that reads it.
 #include "harness.h"
 #include "texts.h"
 
@@ -62,5 +62,44 @@ INSTANTIATE_TEST_SUITE_P(All, InTurnOnOneFile, testing::ValuesIn(in_turn),
                          [](const testing::TestParamInfo<InTurn> &test) {
                              return test.param.name;
                          });
+
+// What a real number's token takes, as scanf takes it: the longest start
+// that can still become a number. The rest is the next program's.
+struct Token {
+    std::string name;
+    std::string input;
+    std::string answer; // what energyclass writes after its prompt
+    std::string left;
+};
+
+const std::string above_one_text = "\nErro! Valor nao pode ser acima de 1";
+
+const std::vector<Token> tokens = {
+    {"infinity", "infinity x", above_one_text, " x"},
+    {"infinity_cut_short", "infinit x", above_one_text, " x"},
+    {"infinity_in_capitals", "INFINITYx", above_one_text, "x"},
+    {"nan_with_its_letters", "nan(abc_1) x", invalid, " x"},
+    {"nan_unclosed", "nan(abc x", invalid, " x"},
+    {"exponent_of_zero", "0e5 x", energy_class + "A+", " x"},
+    {"exponent_without_digits", "1ex", energy_class + "B-", "x"},
+    {"second_comma", "0,5,3", energy_class + "A", ",3"},
+    {"lone_sign", "-x", invalid, "x"},
+    // Far more digits than are kept, then a byte just past the digits.
+    {"long_decimal_run", "0." + std::string(900, '3') + ":x", energy_class + "A", ":x"},
+    {"long_hex_run", "0x" + std::string(900, 'a') + "p-3600 x", energy_class + "B", " x"},
+};
+
+class TokenOnOneFile : public testing::TestWithParam<Token> {};
+
+TEST_P(TokenOnOneFile, LeavesTheRest)
+{
+    const Token &t = GetParam();
+    const Outcome r = run_in_turn({"energyclass"}, t.input)[0];
+    expect_output(r, value + t.answer);
+    EXPECT_EQ(r.left, t.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TokenOnOneFile, testing::ValuesIn(tokens),
+                         [](const testing::TestParamInfo<Token> &test) { return test.param.name; });
 
 } // namespace

@@ -191,6 +191,8 @@ const std::string very_good = ": classificacao de muito bom";
 
 const std::vector<Row> citytemp = {
     {"below_15", "Lisboa\nPorto\n10\n", city(winner + "57.5" + sufficient)},
+    // A NUL byte is a byte of the name, not its end, nor the input's.
+    {"nul_in_a_name", "Lis\0boa Porto 10\n"s, city(winner + "57.5" + sufficient)},
     {"at_15", "Lisboa\nPorto\n15\n", city(winner + "82.5" + sufficient)},
     {"at_20", "Lisboa\nPorto\n20\n", city(winner + "175.0" + very_good)},
     {"at_18", "Lisboa\nPorto\n18\n", city(winner + "99.0" + sufficient)},

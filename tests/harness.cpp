@@ -14,8 +14,10 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 extern char **environ;
@@ -62,16 +64,28 @@ void close_fd(int &fd)
     fd = -1;
 }
 
-// Starts the program with pipes for its standard streams; input_file, when
-// given, is its standard input instead, and terminal its input and output.
+// What a program gets in place of the pipes of a plain run.
+struct Streams {
+    int input = -1;  // a descriptor for its standard input
+    int output = -1; // for its standard output
+    bool closed_output = false;
+    bool nonblocking = false; // the program's ends of its pipes
+    bool sigpipe_ignored = false;
+};
+
+// Starts the program with pipes for its standard streams, but where streams
+// names another descriptor.
 Child start(const Build &build, const std::string &program, std::chrono::milliseconds cpu_limit,
-            int input_file = -1, int terminal = -1)
+            const Streams &streams = {})
 {
-    static const bool ignore_sigpipe = [] {
-        std::signal(SIGPIPE, SIG_IGN); // a program may end before it reads all input
+    static const bool ignore_signals = [] {
+        // A program may end before it reads all input; a file may be allowed
+        // to grow only so far.
+        std::signal(SIGPIPE, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_IGN);
         return true;
     }();
-    (void)ignore_sigpipe;
+    (void)ignore_signals;
 
     std::vector<std::string> args;
     if (build.windows)
@@ -82,29 +96,47 @@ Child start(const Build &build, const std::string &program, std::chrono::millise
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    if (terminal >= 0)
-        input_file = terminal;
-    int in[2] = {input_file, -1};
-    int out[2] = {-1, terminal};
+    const bool output_pipe = streams.output < 0 && !streams.closed_output;
+    int in[2] = {streams.input, -1};
+    int out[2] = {-1, streams.output};
     int err[2];
-    if ((input_file < 0 && pipe2(in, O_CLOEXEC) != 0) ||
-        (terminal < 0 && pipe2(out, O_CLOEXEC) != 0) || pipe2(err, O_CLOEXEC) != 0)
+    if ((streams.input < 0 && pipe2(in, O_CLOEXEC) != 0) ||
+        (output_pipe && pipe2(out, O_CLOEXEC) != 0) || pipe2(err, O_CLOEXEC) != 0)
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
+    if (streams.nonblocking) {
+        if (streams.input < 0)
+            fcntl(in[0], F_SETFL, O_NONBLOCK);
+        if (output_pipe)
+            fcntl(out[1], F_SETFL, O_NONBLOCK);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    if (streams.closed_output)
+        posix_spawn_file_actions_addclose(&actions, 1);
+    else
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    // The program gets SIGPIPE as a shell leaves it, unless told otherwise.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    if (!streams.sigpipe_ignored)
+        sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     Child c;
-    if (posix_spawnp(&c.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+    if (posix_spawnp(&c.pid, argv[0], &actions, &attributes, argv.data(), environ) != 0)
         ADD_FAILURE() << "cannot start " << args.back();
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (input_file < 0) {
+    if (streams.input < 0) {
         close(in[0]);
         c.in = in[1];
         fcntl(c.in, F_SETFL, O_NONBLOCK);
     }
-    if (terminal < 0) {
+    if (output_pipe) {
         close(out[1]);
         c.out = out[0];
     }
@@ -115,14 +147,13 @@ Child start(const Build &build, const std::string &program, std::chrono::millise
     return c;
 }
 
-// Starts the program on a new pseudo-terminal, in line mode as a person
-// types, without echo and without CR before LF on output, so that the
-// terminal shows what the program writes and nothing else. The program's
-// input is the terminal's, so closing c.in ends nothing: Ctrl-D does.
-Child start_on_terminal(const Build &build, const std::string &program,
-                        std::chrono::milliseconds cpu_limit)
+// A new pseudo-terminal in line mode as a person types, without echo and
+// without CR before LF on output, so that it shows what the program writes
+// and nothing else. Returns the program's end; master is the harness's,
+// non-blocking.
+int open_terminal(int &master)
 {
-    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     int terminal = -1;
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 ||
         (terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC)) < 0)
@@ -132,12 +163,45 @@ Child start_on_terminal(const Build &build, const std::string &program,
     mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL | ECHOCTL);
     mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     tcsetattr(terminal, TCSANOW, &mode);
-    Child c = start(build, program, cpu_limit, -1, terminal);
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    return terminal;
+}
+
+// Starts the program on a new pseudo-terminal, its input and output. Its
+// input is the terminal's, so closing c.in ends nothing: Ctrl-D does.
+Child start_on_terminal(const Build &build, const std::string &program,
+                        std::chrono::milliseconds cpu_limit)
+{
+    int master = -1;
+    const int terminal = open_terminal(master);
+    Child c = start(build, program, cpu_limit, {.input = terminal, .output = terminal});
     close(terminal);
     c.out = master;
     c.in = dup(master);
-    fcntl(master, F_SETFL, O_NONBLOCK);
     return c;
+}
+
+// A file that holds input, unlinked, open at its start.
+int file_of(const std::string &input)
+{
+    std::string path = std::filesystem::temp_directory_path() / "dialog-XXXXXX";
+    const int fd = mkstemp(path.data());
+    if (fd < 0 || write(fd, input.data(), input.size()) != static_cast<ssize_t>(input.size()) ||
+        lseek(fd, 0, SEEK_SET) != 0)
+        ADD_FAILURE() << "cannot make a file: " << std::strerror(errno);
+    unlink(path.c_str());
+    return fd;
+}
+
+// What the file holds from the place it is open at on, which stays.
+std::string rest_of(int fd)
+{
+    std::string rest;
+    char buf[65536];
+    off_t at = lseek(fd, 0, SEEK_CUR);
+    for (ssize_t n; (n = pread(fd, buf, sizeof buf, at)) > 0; at += n)
+        rest.append(buf, static_cast<std::size_t>(n));
+    return rest;
 }
 
 const std::size_t to_the_end = std::string::npos;
@@ -285,7 +349,10 @@ void finish(const Build &build, Child &c, Outcome &r, bool in_time)
     r.finished = in_time;
     r.exited = WIFEXITED(c.status);
     r.status = r.exited ? WEXITSTATUS(c.status) : -1;
+    r.signal = WIFSIGNALED(c.status) ? WTERMSIG(c.status) : 0;
     r.out = shown_output(build, r);
+    if (build.windows)
+        r.err = lf_only(r.err);
 }
 
 } // namespace
@@ -313,10 +380,15 @@ std::string_view Stream::from(std::uint64_t offset) const
 Build build_in(const std::string &dir)
 {
     const Build build = {dir, holds_windows_programs(dir)};
-    // Wine's own messages (Debian's "it looks like wine32 is missing") would
-    // land on standard error, which a dialog leaves empty.
-    if (build.windows)
+    if (build.windows) {
+        // Wine's own messages (Debian's "it looks like wine32 is missing")
+        // would land on standard error, which a dialog leaves empty.
         setenv("WINEDEBUG", "-all", 1);
+        // A new prefix is made by the first program that Wine runs in it,
+        // which then tells so on standard error: it is made here, once.
+        static const int prefix_made = std::system("wineboot -i >/dev/null 2>&1 </dev/null");
+        (void)prefix_made;
+    }
     return build;
 }
 
@@ -347,21 +419,73 @@ Outcome run_program(const std::string &program, const Stream &input,
 std::vector<Outcome> run_in_turn(const std::vector<std::string> &programs, const std::string &input,
                                  const Build &build)
 {
-    std::string path = std::filesystem::temp_directory_path() / "dialog-input-XXXXXX";
-    const int fd = mkstemp(path.data());
-    if (fd < 0 || write(fd, input.data(), input.size()) != static_cast<ssize_t>(input.size()) ||
-        lseek(fd, 0, SEEK_SET) != 0)
-        ADD_FAILURE() << "cannot make the input file: " << std::strerror(errno);
-    unlink(path.c_str());
+    const int fd = file_of(input);
     std::vector<Outcome> outcomes;
     for (const std::string &program : programs) {
         Outcome r;
-        Child c = start(build, program, std::chrono::seconds(5), fd);
+        Child c = start(build, program, std::chrono::seconds(5), {.input = fd});
         finish(build, c, r, pump(build, c, r, {""}, to_the_end));
+        r.left = rest_of(fd);
         outcomes.push_back(r);
     }
     close(fd);
     return outcomes;
+}
+
+Outcome run_wired(const std::string &program, const std::string &input, const Wiring &wiring)
+{
+    using Output = Wiring::Output;
+    const Build &build = tested_build();
+    Streams streams = {.nonblocking = wiring.nonblocking,
+                       .sigpipe_ignored = wiring.sigpipe_ignored};
+    if (wiring.input_in_file)
+        streams.input = file_of(input);
+    int master = -1;
+    if (wiring.output == Output::terminal)
+        streams.output = open_terminal(master);
+    else if (wiring.output == Output::full_device)
+        streams.output = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    else if (wiring.output == Output::small_file)
+        streams.output = file_of("");
+    streams.closed_output = wiring.output == Output::closed;
+
+    rlimit size_limit{};
+    getrlimit(RLIMIT_FSIZE, &size_limit);
+    if (wiring.output == Output::small_file) {
+        const rlimit small = {static_cast<rlim_t>(wiring.file_limit), size_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    Outcome r;
+    Child c = start(build, program, std::chrono::seconds(5), streams);
+    setrlimit(RLIMIT_FSIZE, &size_limit);
+    if (master >= 0) {
+        close(streams.output);
+        streams.output = -1;
+        c.out = master;
+    }
+    if (wiring.output == Output::reader_gone)
+        close_fd(c.out);
+
+    std::this_thread::sleep_for(wiring.pause);
+    if (wiring.one_byte_at_a_time) {
+        for (const char byte : input) {
+            pump(build, c, r, {std::string(1, byte)}, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    const bool whole = wiring.input_in_file || wiring.one_byte_at_a_time;
+    finish(build, c, r, pump(build, c, r, {whole ? "" : input}, to_the_end));
+    if (wiring.output == Output::small_file) {
+        lseek(streams.output, 0, SEEK_SET);
+        Outcome written;
+        written.out = rest_of(streams.output);
+        r.out = shown_output(build, written);
+    }
+    if (wiring.input_in_file)
+        r.left = rest_of(streams.input);
+    for (int fd : {streams.input, streams.output})
+        close_fd(fd);
+    return r;
 }
 
 Outcome converse(const std::string &program, const std::vector<std::string> &turns,

@@ -17,8 +17,10 @@ struct Outcome {
     bool flooded = false;  // stopped for writing more than any dialog does
     bool exited = false;   // ended by returning from main or exit(), not by a signal
     int status = -1;
+    int signal = 0;        // the signal that ended it
     bool stalled = false;  // a conversation waited in vain for a prompt
     long long writes = -1; // the program's write calls, where Linux counts them
+    std::string left;      // what it left unread of an input file, for the next program
 };
 
 // An input made while it is sent: head, then count copies of the byte fill,
@@ -63,7 +65,8 @@ inline Outcome run_program(const std::string &program, const std::string &input,
 }
 
 // Runs the programs one after another on one file as their standard input,
-// as `(a; b) < file` does: each reads on from where the one before stopped.
+// as `(a; b) < file` does: each reads on from where the one before stopped,
+// and its outcome says what it left.
 std::vector<Outcome> run_in_turn(const std::vector<std::string> &programs, const std::string &input,
                                  const Build &build = tested_build());
 
@@ -76,6 +79,29 @@ std::vector<Outcome> run_in_turn(const std::vector<std::string> &programs, const
 Outcome converse(const std::string &program, const std::vector<std::string> &turns,
                  bool on_terminal = false,
                  std::chrono::milliseconds cpu_limit = std::chrono::seconds(5));
+
+// How a program's standard streams are set up where plain pipes do not show
+// what a test looks for. The harness sends input and reads output as it does
+// for a plain run, unless told otherwise.
+struct Wiring {
+    enum class Output {
+        pipe,
+        terminal,    // a pseudo-terminal, as in converse
+        full_device, // /dev/full, where every write fails
+        closed,
+        reader_gone, // a pipe whose reader has closed it
+        small_file,  // a file that may grow to file_limit bytes only, read back into out
+    };
+    Output output = Output::pipe;
+    bool input_in_file = false;         // the input is a file, there in full; else a pipe
+    bool nonblocking = false;           // the pipes that the program holds are non-blocking
+    std::chrono::milliseconds pause{0}; // before anything is sent or read
+    bool one_byte_at_a_time = false;    // the input is sent so, with pauses between
+    bool sigpipe_ignored = false;       // else SIGPIPE has its default, as a shell leaves it
+    long long file_limit = 0;           // for small_file
+};
+
+Outcome run_wired(const std::string &program, const std::string &input, const Wiring &wiring);
 
 // One row of a table of dialogs: a name that is a valid test name, what is
 // typed and what the program writes; and where Ctrl-Z makes them differ, what

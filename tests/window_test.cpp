@@ -37,6 +37,7 @@ struct WindowCase {
     std::string program;
     bool from_cmd;                   // started by `start cmd /k`, which stays on the console
     std::vector<std::string> typed;  // lines, each ended by Enter; "^Z" is Ctrl-Z
+    bool held;                       // stopped while they are typed: all are there before it reads
     std::vector<std::string> screen; // the window's rows once the dialog ends
 };
 
@@ -47,12 +48,22 @@ const std::vector<WindowCase> cases = {
      "energyclass",
      false,
      {"0,5"},
+     false,
+     {"", "Insira um numero do valor entre 0 e 1: 0,5", "", "Classe energetica: A",
+      "Prima Enter para fechar esta janela."}},
+    // Two Enters typed ahead of the question do not answer it.
+    {"enter_typed_ahead_still_waits",
+     "energyclass",
+     false,
+     {"0,5", "", ""},
+     true,
      {"", "Insira um numero do valor entre 0 e 1: 0,5", "", "Classe energetica: A",
       "Prima Enter para fechar esta janela."}},
     {"menu_alone_waits_for_enter",
      "testmenu",
      false,
      {"1"},
+     false,
      {"", "-------MENU-------", "1 - SAIR DO PROGRAMA", "10 - TESTAR PROGRAMA 1",
       "100 - TESTAR PROGRAMA 2", "1000 - TESTAR PROGRAMA 3", "2000 - TESTAR PROGRAMA 4",
       "Introduza a sua opcao: 1", "", "A sair do programa. Obrigado por utilizar o meu programa.",
@@ -62,6 +73,7 @@ const std::vector<WindowCase> cases = {
      "energyclass",
      false,
      {"^Z"},
+     false,
      {"", "Insira um numero do valor entre 0 e 1: ^Z", "", "Erro! Entrada invalida.",
       "Prima Enter para fechar esta janela."}},
     // cmd writes a line feed before its prompt: the blank row shows that the
@@ -70,6 +82,7 @@ const std::vector<WindowCase> cases = {
      "energyclass",
      true,
      {"0,5"},
+     false,
      {"", "Insira um numero do valor entre 0 e 1: 0,5", "", "Classe energetica: A", "",
       cmd_prompt}},
 };
@@ -227,8 +240,18 @@ std::string run_in_window(const WindowCase &c)
         }))
         wrong = "no prompt";
     if (wrong.empty()) {
+        const std::set<pid_t> started = processes(exe);
+        for (pid_t id : started)
+            if (c.held && before.count(id) == 0)
+                kill(id, SIGSTOP);
         for (const std::string &line : c.typed)
             type_into(window, line);
+        if (c.held) {
+            std::this_thread::sleep_for(1s); // for the keys to reach the console
+            for (pid_t id : started)
+                if (before.count(id) == 0)
+                    kill(id, SIGCONT);
+        }
         const std::string shown_by = c.from_cmd ? "cmd.exe" : exe;
         if (!wait_for([&] {
                 last = screen_of(shown_by);

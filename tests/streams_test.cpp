@@ -1,0 +1,156 @@
+// The programs on standard streams that are not plain blocking pipes: a
+// descriptor left non-blocking, answers that come a byte at a time, output
+// to a terminal, and output that cannot be written at all.
+#include "harness.h"
+#include "texts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+
+using namespace std::chrono_literals;
+using namespace text;
+using Output = Wiring::Output;
+
+namespace {
+
+const std::string cannot_write = "Erro! A saida nao pode ser escrita.\n";
+
+struct Dialogue {
+    std::string input;
+    std::string output;
+};
+
+// testmenu's parity passes, each answer the result of the one before: 20 000
+// answers, some 900 KB of dialog.
+const Dialogue &long_chain()
+{
+    static const Dialogue chain = [] {
+        Dialogue d = {"1000 1", menu_with_exit + welcome(3) + choice};
+        for (int k = 3; k < 80000; k += 4) {
+            d.input += " " + std::to_string(k);
+            d.output += number + "\n" + std::to_string(k);
+        }
+        d.input += " 0\n";
+        d.output += number + "\n80003";
+        return d;
+    }();
+    return chain;
+}
+
+// A write or a read that would block waits until it can go on; nothing of
+// the dialog is lost.
+TEST(NonBlocking, OutputToAReaderThatPauses)
+{
+    const Outcome r = run_wired("testmenu", long_chain().input,
+                                {.input_in_file = true, .nonblocking = true, .pause = 300ms});
+    expect_output(r, long_chain().output);
+}
+
+TEST(NonBlocking, InputThatComesLate)
+{
+    const Outcome r = run_wired("powercalc", "2 5\n", {.nonblocking = true, .pause = 300ms});
+    expect_output(r, power_prompts + "32");
+}
+
+TEST(Input, AnswersThatComeAByteAtATime)
+{
+    const Outcome r = run_wired("citytemp", "Lisboa Porto 10\n", {.one_byte_at_a_time = true});
+    expect_output(r, city_prompts + winner + "57.5: classificacao suficiente");
+}
+
+TEST(Input, PipedInWithTheOutputOnATerminal)
+{
+    if (tested_build().windows)
+        GTEST_SKIP() << "Wine takes a Linux terminal for a console of the program's own";
+    expect_output(run_wired("powercalc", "2 5\n", {.output = Output::terminal}),
+                  power_prompts + "32\n");
+}
+
+// The size of text as the program writes it: on Windows, with CR LF.
+long long size_written(const std::string &text)
+{
+    const auto lines = std::count(text.begin(), text.end(), '\n');
+    return static_cast<long long>(text.size()) + (tested_build().windows ? lines : 0);
+}
+
+struct Failure {
+    std::string name;
+    Wiring wiring;
+    long long writes; // the program's write calls in all, as Linux counts them
+};
+
+// Linux does not count a write to a descriptor that is not open.
+const std::vector<Failure> failures = {
+    {"full_device", {.output = Output::full_device}, 2},
+    {"closed", {.output = Output::closed}, 1},
+    {"reader_gone", {.output = Output::reader_gone, .sigpipe_ignored = true}, 2},
+    // Past the menu, when some answers have been taken.
+    {"file_full_after_the_menu",
+     {.output = Output::small_file,
+      .input_in_file = true,
+      .file_limit = size_written(menu_with_exit)},
+     3},
+};
+
+void PrintTo(const Failure &f, std::ostream *os)
+{
+    *os << f.name;
+}
+
+class OutputFails : public testing::TestWithParam<Failure> {};
+
+// One line on standard error and status 1, after the first write that
+// failed; what the program had read and not taken stays in the file.
+TEST_P(OutputFails, SaysSoOnceAndEnds)
+{
+    const std::string &input = long_chain().input;
+    const Wiring &wiring = GetParam().wiring;
+    const Outcome r = run_wired("testmenu", input, wiring);
+    EXPECT_EQ(r.err, cannot_write);
+    EXPECT_TRUE(r.finished && r.exited);
+    EXPECT_EQ(r.status, 1);
+    if (!tested_build().windows) {
+        EXPECT_EQ(r.writes, GetParam().writes);
+    }
+    if (wiring.output == Output::small_file) {
+        EXPECT_EQ(r.out, menu_with_exit);
+        const std::size_t taken = input.size() - r.left.size();
+        EXPECT_LT(taken, 1U << 16) << "the bytes read ahead came back";
+        EXPECT_GT(taken, 20U);
+        EXPECT_EQ(r.left, input.substr(taken));
+        EXPECT_EQ(r.left[0], ' ') << "the answer taken last was taken whole";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, OutputFails, testing::ValuesIn(failures),
+                         [](const testing::TestParamInfo<Failure> &test) {
+                             return test.param.name;
+                         });
+
+// The last text fails as the program ends: the answers that powercalc did not
+// take are still there for the next program.
+TEST(OutputFailsAtTheEnd, LeavesTheRestForTheNextProgram)
+{
+    const Outcome r = run_wired(
+        "powercalc", "2 5 0,5\n",
+        {.output = Output::small_file, .input_in_file = true, .file_limit = size_written(base)});
+    EXPECT_EQ(r.out, base);
+    EXPECT_EQ(r.err, cannot_write);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.left, " 0,5\n");
+}
+
+// With SIGPIPE as a shell leaves it, `testmenu | head -c 20` ends as Unix
+// programs do: by the signal, with nothing said.
+TEST(OutputFailsAtTheEnd, ReaderGoneEndsByTheSignal)
+{
+    if (tested_build().windows)
+        GTEST_SKIP() << "Windows has no SIGPIPE";
+    const Outcome r = run_wired("testmenu", long_chain().input, {.output = Output::reader_gone});
+    EXPECT_EQ(r.signal, SIGPIPE);
+    EXPECT_EQ(r.err, "");
+}
+
+} // namespace
