@@ -24,8 +24,10 @@ bool read_word(char *word, std::size_t size);
 // stops the build where the call stands.
 template <typename... Args> struct print_format {
     const char *text;
+    std::size_t size;
 
-    template <std::size_t N> consteval print_format(const char (&format)[N]) : text(format)
+    template <std::size_t N>
+    consteval print_format(const char (&format)[N]) : text(format), size(N - 1)
     {
         const char conversions[] = {conversion_of<Args>()..., '\0'};
         const char *next = conversions;
@@ -69,7 +71,8 @@ template <typename... Args> struct print_format {
     }
 };
 
-// Writes a checked format to standard output; see print.
+// The two halves of print: text as it stands, and a checked format.
+void write_text(const char *text, std::size_t size);
 void write_formatted(const char *format, ...);
 
 // Writes to standard output as printf writes format and its arguments. Plain
@@ -77,7 +80,10 @@ void write_formatted(const char *format, ...);
 template <typename... Args>
 void print(print_format<std::type_identity_t<Args>...> format, Args... args)
 {
-    write_formatted(format.text, args...);
+    if constexpr (sizeof...(Args) == 0)
+        write_text(format.text, format.size);
+    else
+        write_formatted(format.text, args...);
 }
 
 // Tells the user that an answer could not be read.

@@ -18,23 +18,28 @@ void give_back()
     input.next = input.end;
 }
 
+// Once the dialog cannot be shown, nothing more is taken.
+void stop()
+{
+    give_back();
+    ended = true;
+}
+
 } // namespace
 
 input_buffer input = {buffer, buffer};
 
 int refill()
 {
-    if (ended)
-        return end_of_input;
-    // The program is about to wait for an answer: what it wrote must show.
-    flush_output();
     static bool started = false;
     if (!started) {
         started = true;
-        // Registered after output's own end, and so run before it: if the
-        // last text cannot be written, the input is given back already.
         std::atexit(give_back);
+        when_output_fails(stop);
     }
+    // The program is about to wait for an answer: what it wrote must show.
+    if (ended || !flush_output())
+        return end_of_input;
     const std::size_t n = read_input(buffer, sizeof buffer);
     ended = n == 0;
     input = {buffer, buffer + n};

@@ -17,35 +17,41 @@ namespace {
 char buffer[4096];
 std::size_t used = 0;
 bool started = false;
-bool ending = false; // the program is running its exit handlers
+bool failed = false; // standard output could not be written
 screen_ending on_screen;
 
-// Output that cannot be written ends the program, with status 1 and a line
-// on standard error: a dialog cut short must not pass for a whole one. The
-// input read ahead is given back by the exit handlers, which ran already if
-// the program was ending.
-void write_out(const char *text, std::size_t n)
+void (*stop_reading)() = nullptr;
+
+// Output that cannot be written stops the dialog: a dialog cut short must
+// not pass for a whole one. That is said once, on standard error; from then
+// on nothing is written and nothing more is read, and the program ends with
+// status 1.
+bool write_out(const char *text, std::size_t n)
 {
+    if (failed)
+        return false;
     if (write_output(text, n))
-        return;
-    write_error("Erro! A saida nao pode ser escrita.\n");
-    if (ending)
-        std::_Exit(1);
-    ending = true;
-    std::exit(1);
+        return true;
+    failed = true;
+    constexpr char line[] = "Erro! A saida nao pode ser escrita.\n";
+    write_error(line, sizeof line - 1);
+    if (stop_reading != nullptr)
+        stop_reading();
+    return false;
 }
 
 void put(const char *text, std::size_t n);
 
+// Ends the dialog as the screen needs it, at exit.
 void end_output()
 {
-    if (ending)
-        return; // after a failed write, nothing more is tried
-    ending = true;
-    put(on_screen.text, std::strlen(on_screen.text));
-    flush_output();
-    if (on_screen.wait_for_enter)
-        await_enter();
+    if (!failed) {
+        put(on_screen.text.data(), on_screen.text.size());
+        if (flush_output() && on_screen.wait_for_enter)
+            await_enter();
+    }
+    if (failed)
+        std::_Exit(1);
 }
 
 void start()
@@ -71,12 +77,23 @@ void put(const char *text, std::size_t n)
 
 } // namespace
 
-void flush_output()
+bool flush_output()
 {
     if (!started)
         start();
-    write_out(buffer, used);
+    const bool written = write_out(buffer, used);
     used = 0;
+    return written;
+}
+
+void when_output_fails(void (*stop)())
+{
+    stop_reading = stop;
+}
+
+void write_text(const char *text, std::size_t size)
+{
+    put(text, size);
 }
 
 // Literal text is copied as it stands and whole numbers are written here;
@@ -87,9 +104,10 @@ void write_formatted(const char *format, ...) // NOLINT(cert-dcl50-cpp): print's
     va_list args;
     va_start(args, format);
     for (const char *f = format; *f != '\0';) {
-        const std::size_t run = std::strcspn(f, "%");
-        put(f, run);
-        f += run;
+        const char *run = f; // a few bytes: the dialog's formats are short
+        while (*f != '\0' && *f != '%')
+            f++;
+        put(run, static_cast<std::size_t>(f - run));
         if (*f == '\0')
             break;
         char number[400]; // any double with one decimal

@@ -19,8 +19,8 @@ void give_back_input(std::size_t n);
 // returns false if they cannot be written.
 bool write_output(const char *text, std::size_t n);
 
-// Writes line to standard error.
-void write_error(const char *line);
+// Writes the n bytes of line to standard error.
+void write_error(const char *line, std::size_t n);
 
 // Where the dialog is shown: not to a person (a pipe, a file), on a
 // terminal, or in a Windows console window of the program's own, which

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // How the dialog ends where a person is looking. On a terminal, or a Windows
 // console shared with the shell that started the program, the last line is
 // ended, so that the shell's prompt starts on a line of its own. A Windows
@@ -7,8 +9,8 @@
 // program ends: the program asks for Enter before it does. Into a pipe or a
 // file, nothing is added.
 struct screen_ending {
-    const char *text;    // written after the dialog
-    bool wait_for_enter; // once the text shows
+    std::string_view text; // written after the dialog
+    bool wait_for_enter;   // once the text shows
 };
 
 // Decided before the first text shows: a program that reads the window's

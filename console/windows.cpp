@@ -68,9 +68,9 @@ bool write_output(const char *text, std::size_t n)
     return true;
 }
 
-void write_error(const char *line)
+void write_error(const char *line, std::size_t n)
 {
-    _write(2, line, static_cast<unsigned>(std::strlen(line)));
+    _write(2, line, static_cast<unsigned>(n));
 }
 
 // GetConsoleProcessList counts 1 also in a Linux terminal under Wine, and

@@ -81,17 +81,19 @@ struct Failure {
     long long writes; // the program's write calls in all, as Linux counts them
 };
 
-// Linux does not count a write to a descriptor that is not open.
+// The write that fails is made once more when poll says that the output is
+// ready, as a non-blocking one would be, then the line follows. Linux does
+// not count a write to a descriptor that is not open.
 const std::vector<Failure> failures = {
-    {"full_device", {.output = Output::full_device}, 2},
+    {"full_device", {.output = Output::full_device}, 3},
     {"closed", {.output = Output::closed}, 1},
-    {"reader_gone", {.output = Output::reader_gone, .sigpipe_ignored = true}, 2},
+    {"reader_gone", {.output = Output::reader_gone, .sigpipe_ignored = true}, 3},
     // Past the menu, when some answers have been taken.
     {"file_full_after_the_menu",
      {.output = Output::small_file,
       .input_in_file = true,
       .file_limit = size_written(menu_with_exit)},
-     3},
+     4},
 };
 
 void PrintTo(const Failure &f, std::ostream *os)
