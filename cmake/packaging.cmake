@@ -1,11 +1,13 @@
 # What the programs install besides themselves, and the packages: a Debian
 # package and a tarball on Linux, a zip on Windows.
-set(programs powercalc energyclass paritycount citytemp testmenu quickmenu)
 set(CPACK_PACKAGE_CONTACT "Exercicios maintainers <maintainers@exercicios.invalid>"
     CACHE STRING "Maintainer contact written into the packages")
 
 # The guide for users, in Portuguese.
-if(WIN32)
+if(EMSCRIPTEN)
+    # The site and its zip are web/'s.
+    set(CPACK_GENERATOR ZIP)
+elseif(WIN32)
     # With CR LF line ends, which every Windows editor shows.
     configure_file(LEIA-ME.txt LEIA-ME.txt @ONLY NEWLINE_STYLE CRLF)
     install(FILES README.md LICENSE ${PROJECT_BINARY_DIR}/LEIA-ME.txt DESTINATION .)
@@ -77,12 +79,7 @@ set(CPACK_STRIP_FILES ON)
 # the folders they hold have the same modes whatever the umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(source_date "$ENV{SOURCE_DATE_EPOCH}")
-if(source_date STREQUAL "")
-    execute_process(COMMAND git log -1 --format=%ct
-        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        OUTPUT_VARIABLE source_date OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-endif()
+include(cmake/source_date.cmake)
 if(NOT source_date STREQUAL "")
     file(WRITE ${PROJECT_BINARY_DIR}/cpack_time.cmake
         "set(ENV{SOURCE_DATE_EPOCH} ${source_date})\n")

@@ -14,14 +14,19 @@ target_compile_options(project_options INTERFACE
 target_compile_options(project_options INTERFACE -ffunction-sections -fdata-sections)
 target_link_options(project_options INTERFACE -Wl,--gc-sections)
 
-if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86)$")
+if(EMSCRIPTEN)
+    # WebAssembly rounds each operation to its own type; its toolchain file
+    # names an x86 processor all the same.
+elseif(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86)$")
     # The x87 keeps float and double results in 80 bits and rounds them when
     # it likes; SSE2 rounds each operation to its own type, as on x86-64, so
     # that a score is the same on every build.
     target_compile_options(project_options INTERFACE -msse2 -mfpmath=sse)
 endif()
 
-if(MINGW)
+if(EMSCRIPTEN)
+    include(cmake/web.cmake)
+elseif(MINGW)
     # One .exe a program, without the MinGW DLLs beside it; C99 stdio, so
     # that printf writes numbers as on the other platforms.
     target_compile_definitions(project_options INTERFACE __USE_MINGW_ANSI_STDIO=1)
@@ -40,7 +45,10 @@ if(ENABLE_SANITIZERS)
     endif()
     target_compile_options(project_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
     target_link_options(project_options INTERFACE ${sanitizers})
-else()
+elseif(NOT EMSCRIPTEN)
+    # The hardening flags are for native programs: emscripten's linker has
+    # no canary runtime, and its module has no relocations to protect nor
+    # addresses to randomise. The browser's sandbox holds it instead.
     include(cmake/hardening.cmake)
     target_link_libraries(project_options INTERFACE hardening)
 endif()

@@ -105,12 +105,11 @@ const char *scan_word(int c)
 
 } // namespace
 
-bool scan_real(char (&text)[real_form_size])
+bool scan_real(char (&text)[real_form_size], bool &negative)
 {
     int c = skip_space();
     char *t = text;
-    if (c == '-')
-        *t++ = '-';
+    negative = c == '-';
     if (c == '-' || c == '+')
         c = take_and_peek();
     if (lower(c) == 'i' || lower(c) == 'n') {

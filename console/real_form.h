@@ -8,7 +8,8 @@ constexpr std::size_t max_digits = 800;
 constexpr std::size_t real_form_size = max_digits + 32;
 
 // "%f", with a comma for the decimal point too: takes the token ahead, and
-// writes the number that its longest start spells to text in a normal form
-// that strtod and strtof read to the same value as all the digits typed.
-// Returns false if no start of the token is a number.
-bool scan_real(char (&text)[real_form_size]);
+// writes the magnitude of the number that its longest start spells to text,
+// in a normal form that strtod and strtof read to the same value as all the
+// digits typed; negative says its sign. Returns false if no start of the
+// token is a number.
+bool scan_real(char (&text)[real_form_size], bool &negative);

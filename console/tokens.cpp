@@ -27,21 +27,30 @@ bool read_int(int &value)
     return true;
 }
 
+// The magnitude is converted and the sign applied after: rounding to nearest
+// is the same on either side of 0, and some C libraries read a negative value
+// that rounds to 0 or to the least subnormal, or a negative nan, as positive.
 bool read_double(double &value)
 {
     char text[real_form_size];
-    if (!scan_real(text))
+    bool negative;
+    if (!scan_real(text, negative))
         return false;
     value = std::strtod(text, nullptr);
+    if (negative)
+        value = -value;
     return true;
 }
 
 bool read_float(float &value)
 {
     char text[real_form_size];
-    if (!scan_real(text))
+    bool negative;
+    if (!scan_real(text, negative))
         return false;
     value = std::strtof(text, nullptr);
+    if (negative)
+        value = -value;
     return true;
 }
 

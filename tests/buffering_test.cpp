@@ -16,6 +16,8 @@ TEST(Buffering, AnswersSentAheadCostFewWrites)
 {
     if (tested_build().windows)
         GTEST_SKIP() << "Linux counts the writes";
+    if (tested_build().web)
+        GTEST_SKIP() << host_streams_only;
     std::string input = "2 3";
     std::string output = choice + number + "\n3";
     for (int k = 0; k < 3000; k++) {
@@ -52,6 +54,8 @@ class InTurnOnOneFile : public testing::TestWithParam<InTurn> {};
 
 TEST_P(InTurnOnOneFile, NextProgramReadsOn)
 {
+    if (tested_build().web)
+        GTEST_SKIP() << host_streams_only;
     const InTurn &t = GetParam();
     const std::vector<Outcome> r = run_in_turn({"powercalc", "energyclass"}, t.input);
     expect_output(r[0], t.first);
@@ -93,6 +97,8 @@ class TokenOnOneFile : public testing::TestWithParam<Token> {};
 
 TEST_P(TokenOnOneFile, LeavesTheRest)
 {
+    if (tested_build().web)
+        GTEST_SKIP() << host_streams_only;
     const Token &t = GetParam();
     const Outcome r = run_in_turn({"energyclass"}, t.input)[0];
     expect_output(r, value + t.answer);

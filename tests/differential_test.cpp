@@ -1,7 +1,8 @@
 // Another build of the programs, in the folder that DIALOG_DIFF_DIR names (a
-// 32-bit one, or the Windows one under Wine), must write the dialog of this
-// build for every input, byte for byte: the hard real numbers in each place
-// that reads one, then DIALOG_DIFF_CASES generated inputs (600 unless told).
+// 32-bit one, the Windows one under Wine, or the web one under node), must
+// write the dialog of this build for every input, byte for byte: the hard
+// real numbers in each place that reads one, then DIALOG_DIFF_CASES
+// generated inputs (600 unless told).
 // A Windows program reads only the input before its first Ctrl-Z.
 #include "harness.h"
 #include "inputs.h"
@@ -33,7 +34,7 @@ const std::vector<Reader> readers = {
 
 // Each hard real ended by a line feed and by the end of input; or, with
 // once, by one of them in turn, for Wine, which takes a good part of a second
-// to start a program.
+// to start a program, and node, which takes a tenth.
 std::vector<std::string> inputs(const Reader &reader, bool once)
 {
     std::vector<std::string> r;
@@ -95,7 +96,7 @@ testing::AssertionResult same(const std::string &what, const std::string &input,
 TEST_P(Differential, SameDialogAsThisBuild)
 {
     const char *program = GetParam().program;
-    for (const std::string &input : inputs(GetParam(), other.windows)) {
+    for (const std::string &input : inputs(GetParam(), other.windows || other.web)) {
         const Outcome want = run_program(program, as_read(input), std::chrono::seconds(5), native);
         const Outcome got = run_program(program, input, std::chrono::seconds(5), other);
         ASSERT_TRUE(same(program, input, want, got));
@@ -106,6 +107,8 @@ TEST_P(Differential, SameDialogAsThisBuild)
 // a tenth of the hard reals, energyclass reads on from the same place.
 TEST_P(Differential, NextProgramReadsOnAlike)
 {
+    if (other.web)
+        GTEST_SKIP() << host_streams_only;
     const std::vector<std::string> programs = {GetParam().program, "energyclass"};
     for (std::size_t k = 0; k < hard_reals().size(); k += 10) {
         const std::string input = GetParam().answers + hard_reals()[k] + " 0,5 1\n";

@@ -140,6 +140,8 @@ const std::vector<Row> energyclass = {
      energy(energy_class + "A+")},
     {"minus_past_halfway", "-" + least_double_halved() + std::string(30000, '0') + "1\n",
      energy(below_0)},
+    // A negative value that rounds to the least double keeps its sign.
+    {"minus_rounds_to_least", "-2.4703282292062328e-324\n", energy(below_0)},
     {"minus_short_of_halfway",
      "-" + short_of(least_double_halved()) + std::string(30000, '9') + "\n",
      energy(energy_class + "A+")},
@@ -210,6 +212,9 @@ const std::vector<Row> citytemp = {
     {"negative", "Lisboa\nPorto\n-5\n", city(winner + "-28.8" + sufficient)},
     {"infinity", "Lisboa\nPorto\ninf\n", city(winner + "inf" + very_good)},
     {"minus_infinity", "Lisboa\nPorto\n-inf\n", city(winner + "-inf" + sufficient)},
+    // Negative values that round to 0 give a score of -0.
+    {"minus_zero_score", "Lisboa Porto -1e-50\n", city(winner + "-0.0" + sufficient)},
+    {"minus_hex_zero_score", "Lisboa Porto -0x1p-150\n", city(winner + "-0.0" + sufficient)},
     {"overflow_is_infinity", "Lisboa\nPorto\n1e99999\n", city(winner + "inf" + very_good)},
     {"not_a_number", "Lisboa\nPorto\nnan\n", city("\nErro!\nErro!")},
     {"not_a_number_in_capitals", "Lisboa Porto NAN\n", city("\nErro!\nErro!")},

@@ -31,9 +31,9 @@ const std::size_t output_limit = 16 << 20;
 const std::chrono::seconds wall_limit(120);
 const std::size_t fill_block = 1 << 16;
 
-bool holds_windows_programs(const std::string &dir)
+bool holds(const std::string &dir, const std::string &program)
 {
-    return access((dir + "/powercalc.exe").c_str(), F_OK) == 0;
+    return access((dir + "/" + program).c_str(), F_OK) == 0;
 }
 
 std::string lf_only(const std::string &s)
@@ -90,7 +90,9 @@ Child start(const Build &build, const std::string &program, std::chrono::millise
     std::vector<std::string> args;
     if (build.windows)
         args.push_back("wine");
-    args.push_back(build.dir + "/" + program + (build.windows ? ".exe" : ""));
+    if (build.web)
+        args.insert(args.end(), {"node", WEB_RUNNER});
+    args.push_back(build.dir + "/" + program + (build.windows ? ".exe" : build.web ? ".js" : ""));
     std::vector<char *> argv;
     for (std::string &a : args)
         argv.push_back(a.data());
@@ -379,7 +381,7 @@ std::string_view Stream::from(std::uint64_t offset) const
 
 Build build_in(const std::string &dir)
 {
-    const Build build = {dir, holds_windows_programs(dir)};
+    const Build build = {dir, holds(dir, "powercalc.exe"), holds(dir, "powercalc.js")};
     if (build.windows) {
         // Wine's own messages (Debian's "it looks like wine32 is missing")
         // would land on standard error, which a dialog leaves empty.
@@ -396,7 +398,8 @@ const Build &tested_build()
 {
     static const Build build = [] {
         const char *wine = std::getenv("DIALOG_WINE_DIR");
-        return build_in(wine != nullptr ? wine : PROGRAM_DIR);
+        const char *web = std::getenv("DIALOG_WEB_DIR");
+        return build_in(wine != nullptr ? wine : web != nullptr ? web : PROGRAM_DIR);
     }();
     return build;
 }

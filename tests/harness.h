@@ -37,17 +37,24 @@ struct Stream {
 };
 
 // A folder of built programs. Windows programs (.exe) run under Wine; their
-// CRLF line ends read as LF, and on their console Ctrl-Z ends the input.
+// CRLF line ends read as LF, and on their console Ctrl-Z ends the input. Web
+// programs (.js) run under node, with tests/web/run.js for their host: it
+// has no file to give unread input back to, and its streams are node's.
 struct Build {
     std::string dir;
     bool windows = false;
+    bool web = false;
 };
 
 Build build_in(const std::string &dir);
 
 // The programs that the tables check: this build's, or the Windows ones in
-// the folder that DIALOG_WINE_DIR names.
+// the folder that DIALOG_WINE_DIR names, or the web ones in DIALOG_WEB_DIR's.
 const Build &tested_build();
+
+// The reason to skip a test that looks at what a program leaves in a file,
+// or at its own streams, which a web program's host does not show.
+inline const char *host_streams_only = "the web build's host holds its streams and has no file";
 
 // Runs a built program with the given standard input, all at once. A program
 // is stopped once it has taken cpu_limit of processor time, which a loaded

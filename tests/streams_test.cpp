@@ -107,6 +107,8 @@ class OutputFails : public testing::TestWithParam<Failure> {};
 // failed; what the program had read and not taken stays in the file.
 TEST_P(OutputFails, SaysSoOnceAndEnds)
 {
+    if (tested_build().web)
+        GTEST_SKIP() << host_streams_only;
     const std::string &input = long_chain().input;
     const Wiring &wiring = GetParam().wiring;
     const Outcome r = run_wired("testmenu", input, wiring);
@@ -135,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(All, OutputFails, testing::ValuesIn(failures),
 // take are still there for the next program.
 TEST(OutputFailsAtTheEnd, LeavesTheRestForTheNextProgram)
 {
+    if (tested_build().web)
+        GTEST_SKIP() << host_streams_only;
     const Outcome r = run_wired(
         "powercalc", "2 5 0,5\n",
         {.output = Output::small_file, .input_in_file = true, .file_limit = size_written(base)});
@@ -148,8 +152,8 @@ TEST(OutputFailsAtTheEnd, LeavesTheRestForTheNextProgram)
 // programs do: by the signal, with nothing said.
 TEST(OutputFailsAtTheEnd, ReaderGoneEndsByTheSignal)
 {
-    if (tested_build().windows)
-        GTEST_SKIP() << "Windows has no SIGPIPE";
+    if (tested_build().windows || tested_build().web)
+        GTEST_SKIP() << "Windows has no SIGPIPE, nor node";
     const Outcome r = run_wired("testmenu", long_chain().input, {.output = Output::reader_gone});
     EXPECT_EQ(r.signal, SIGPIPE);
     EXPECT_EQ(r.err, "");
