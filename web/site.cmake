@@ -30,11 +30,11 @@ file(REMOVE_RECURSE ${stage})
 file(COPY ${SITE}/ DESTINATION ${stage}/${TOP})
 file(GLOB_RECURSE files RELATIVE ${stage} ${stage}/*)
 list(SORT files)
-set(ENV{SOURCE_DATE_EPOCH} ${DATE})
-string(TIMESTAMP mtime "%Y-%m-%d %H:%M:%S" UTC)
 file(REMOVE ${ZIP})
-# A zip holds local times: those of UTC, wherever it is built.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
-    ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip "--mtime=${mtime} UTC" ${files}
+# SOURCE_DATE_EPOCH sets all of an entry's times, where --mtime would leave
+# the file's own access and change times; a zip holds local times, here
+# those of UTC, wherever it is built.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC SOURCE_DATE_EPOCH=${DATE}
+    ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip ${files}
     WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE_RECURSE ${stage})
