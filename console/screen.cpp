@@ -12,5 +12,5 @@ screen_ending look_at_screen()
     case screen_kind::none:
         break;
     }
-    return {};
+    return {"", false};
 }

@@ -54,6 +54,7 @@ std::size_t read_input(unsigned char *into, std::size_t size)
 void give_back_input(std::size_t n)
 {
     _lseeki64(0, -static_cast<long long>(n + beyond), SEEK_CUR);
+    beyond = 0;
 }
 
 bool write_output(const char *text, std::size_t n)
