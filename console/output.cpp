@@ -79,8 +79,6 @@ void put(const char *text, std::size_t n)
 
 bool flush_output()
 {
-    if (!started)
-        start();
     const bool written = write_out(buffer, used);
     used = 0;
     return written;

@@ -84,6 +84,7 @@ const std::vector<Token> tokens = {
     {"infinity_in_capitals", "INFINITYx", above_one_text, "x"},
     {"nan_with_its_letters", "nan(abc_1) x", invalid, " x"},
     {"nan_unclosed", "nan(abc x", invalid, " x"},
+    {"nan_with_every_letter", "nan(azAZ_09) x", invalid, " x"},
     {"exponent_of_zero", "0e5 x", energy_class + "A+", " x"},
     {"exponent_without_digits", "1ex", energy_class + "B-", "x"},
     {"second_comma", "0,5,3", energy_class + "A", ",3"},

@@ -44,6 +44,11 @@ const std::vector<Conversation> conversations = {
 const std::vector<Conversation> on_terminal_only = {
     {"energyclass", "ctrl_d", {value, "\x04", invalid}},
     {"citytemp", "ctrl_d_after_a_city", {first_city, "Lisboa\n", second_city, "\x04", invalid}},
+    // Ctrl-D after a word hands the word over; a second one ends the input,
+    // and it stays ended.
+    {"citytemp",
+     "ctrl_d_ends_a_word",
+     {first_city, "Lisboa\x04", "", "\x04", second_city + invalid}},
 };
 
 void PrintTo(const Conversation &c, std::ostream *os)

@@ -444,9 +444,11 @@ Outcome run_wired(const std::string &program, const std::string &input, const Wi
     if (wiring.input_in_file)
         streams.input = file_of(input);
     int master = -1;
-    if (wiring.output == Output::terminal)
+    if (wiring.output == Output::terminal) {
         streams.output = open_terminal(master);
-    else if (wiring.output == Output::full_device)
+        if (wiring.nonblocking)
+            fcntl(streams.output, F_SETFL, O_NONBLOCK);
+    } else if (wiring.output == Output::full_device)
         streams.output = open("/dev/full", O_WRONLY | O_CLOEXEC);
     else if (wiring.output == Output::small_file)
         streams.output = file_of("");

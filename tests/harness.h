@@ -101,7 +101,7 @@ struct Wiring {
     };
     Output output = Output::pipe;
     bool input_in_file = false;         // the input is a file, there in full; else a pipe
-    bool nonblocking = false;           // the pipes that the program holds are non-blocking
+    bool nonblocking = false;           // its pipes, or its terminal, are non-blocking
     std::chrono::milliseconds pause{0}; // before anything is sent or read
     bool one_byte_at_a_time = false;    // the input is sent so, with pauses between
     bool sigpipe_ignored = false;       // else SIGPIPE has its default, as a shell leaves it

@@ -48,6 +48,17 @@ TEST(NonBlocking, OutputToAReaderThatPauses)
     expect_output(r, long_chain().output);
 }
 
+// A terminal takes a part of a write when it is nearly full.
+TEST(NonBlocking, OutputToATerminalThatPauses)
+{
+    if (tested_build().windows)
+        GTEST_SKIP() << "Wine takes a Linux terminal for a console of the program's own";
+    const Outcome r = run_wired(
+        "testmenu", long_chain().input,
+        {.output = Output::terminal, .input_in_file = true, .nonblocking = true, .pause = 300ms});
+    expect_output(r, long_chain().output + "\n");
+}
+
 TEST(NonBlocking, InputThatComesLate)
 {
     const Outcome r = run_wired("powercalc", "2 5\n", {.nonblocking = true, .pause = 300ms});
