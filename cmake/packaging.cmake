@@ -22,7 +22,10 @@ else()
         set(dir man${language})
         set(pages "")
         file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/${dir})
-        foreach(page powercalc energyclass paritycount citytemp testmenu)
+        foreach(page IN LISTS programs)
+            if(page STREQUAL quickmenu)
+                continue()
+            endif()
             set(source ${PROJECT_SOURCE_DIR}/man/${language}/${page}.1)
             add_custom_command(OUTPUT ${dir}/${page}.1.gz
                 COMMAND ${GZIP} -9nc ${source} > ${dir}/${page}.1.gz
