@@ -187,7 +187,7 @@ Child start_on_terminal(const Build &build, const std::string &program,
 int file_of(const std::string &input)
 {
     std::string path = std::filesystem::temp_directory_path() / "dialog-XXXXXX";
-    const int fd = mkstemp(path.data());
+    const int fd = mkostemp(path.data(), O_CLOEXEC);
     if (fd < 0 || write(fd, input.data(), input.size()) != static_cast<ssize_t>(input.size()) ||
         lseek(fd, 0, SEEK_SET) != 0)
         ADD_FAILURE() << "cannot make a file: " << std::strerror(errno);

@@ -69,14 +69,7 @@ async function run(name) {
     terminal.focus();
     status.textContent = `${name}: a correr.`;
     const program = await (await load(name))({host: console_for(pty.slave)});
-    let code;
-    try {
-        code = await program.ccall('main', 'number', [], [], {async: true});
-        program._exit(code);
-    } catch (e) {
-        if (typeof e?.status !== 'number') throw e;
-        code = e.status; // the end of the program, as emscripten ends one
-    }
+    await run_program(program);
     if (current !== this_run) return; // another program has the terminal now
     status.textContent = `${name}: o programa terminou.`;
     again.hidden = false;

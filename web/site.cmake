@@ -5,7 +5,7 @@
 # ZIP, TOP (the zip's folder), DATE (seconds since 1970).
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/vendor ${SITE}/programs)
-foreach(file index.html page.js style.css)
+foreach(file index.html page.js run_program.js style.css)
     file(COPY_FILE ${PAGE}/${file} ${SITE}/${file})
 endforeach()
 file(COPY_FILE ${PAGE}/../LICENSE ${SITE}/LICENSE)

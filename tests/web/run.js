@@ -9,6 +9,7 @@ const fs = require('fs');
 const path = require('path');
 
 const create = require(path.resolve(process.argv[2]));
+const run_program = require('../../web/run_program.js');
 
 // What came on standard input and is not yet taken; an empty read is the end.
 const pending = [];
@@ -53,14 +54,6 @@ const host = {
     isTerminal: process.stdout.isTTY === true,
 };
 
-create({host}).then(async (program) => {
-    let status;
-    try {
-        status = await program.ccall('main', 'number', [], [], {async: true});
-        program._exit(status);
-    } catch (e) {
-        if (typeof e?.status !== 'number') throw e;
-        status = e.status; // the exit, as emscripten ends a program
-    }
-    process.exit(status);
-});
+create({host})
+    .then(run_program)
+    .then((status) => process.exit(status));
