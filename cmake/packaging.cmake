@@ -1,5 +1,5 @@
 # What the programs install besides themselves, and the packages: a Debian
-# package and a tarball on Linux, a zip on Windows.
+# package on Linux, a tarball from the portable build, a zip on Windows.
 set(CPACK_PACKAGE_CONTACT "Exercicios maintainers <maintainers@exercicios.invalid>"
     CACHE STRING "Maintainer contact written into the packages")
 
@@ -8,10 +8,32 @@ if(EMSCRIPTEN)
     # The site and its zip are web/'s.
     set(CPACK_GENERATOR ZIP)
 elseif(WIN32)
-    # With CR LF line ends, which every Windows editor shows.
-    configure_file(LEIA-ME.txt LEIA-ME.txt @ONLY NEWLINE_STYLE CRLF)
+    # With CR LF line ends and a UTF-8 byte-order mark, so that every
+    # Windows editor, Notepad before 2019 and cmd's type among them, shows
+    # it as it is. Beside the programs, at the top of the zip.
+    file(READ LEIA-ME.txt guide)
+    string(REPLACE "\n" "\r\n" guide "${guide}")
+    string(ASCII 239 187 191 byte_order_mark)
+    file(WRITE ${PROJECT_BINARY_DIR}/LEIA-ME.txt "${byte_order_mark}${guide}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LEIA-ME.txt)
     install(FILES README.md LICENSE ${PROJECT_BINARY_DIR}/LEIA-ME.txt DESTINATION .)
     set(CPACK_GENERATOR ZIP)
+elseif(PORTABLE)
+    # One folder: the programs, the documents and the manual pages at its
+    # top (man -M man powercalc), to run where it is unpacked.
+    install(FILES README.md LEIA-ME.txt LICENSE DESTINATION .)
+    foreach(language IN ITEMS "" pt)
+        foreach(page IN LISTS programs)
+            set(source man/${language}/${page}.1)
+            if(page STREQUAL quickmenu)
+                set(source man/${language}/testmenu.1)
+            endif()
+            install(FILES ${source} DESTINATION man/${language}/man1 RENAME ${page}.1)
+        endforeach()
+    endforeach()
+    string(TOLOWER ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR} system)
+    set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${system})
+    set(CPACK_GENERATOR TGZ)
 else()
     # Manual pages, in English and in Portuguese, and the changelog,
     # compressed as Debian has them: gzip -9, without a name or a time in the
@@ -58,7 +80,7 @@ else()
                 endforeach()
             endif()")
     endif()
-    set(CPACK_GENERATOR DEB TGZ)
+    set(CPACK_GENERATOR DEB)
 endif()
 
 set(CPACK_PACKAGE_VENDOR "The exercicios authors")

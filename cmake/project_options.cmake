@@ -52,3 +52,11 @@ elseif(NOT EMSCRIPTEN)
     include(cmake/hardening.cmake)
     target_link_libraries(project_options INTERFACE hardening)
 endif()
+
+if(PORTABLE)
+    # The C library linked into each program, which then runs on any Linux
+    # of its processor, whatever glibc it has or none, still at an address
+    # of its own each run. In place of CMake's own -pie, which would win
+    # over a -static-pie given in the link flags.
+    set(CMAKE_CXX_LINK_OPTIONS_PIE -fPIE -static-pie)
+endif()
