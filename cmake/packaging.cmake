@@ -99,6 +99,20 @@ Answers are read as words, so they can be typed ahead or piped in, and a
 decimal may be written with a point or a comma.")
 set(CPACK_STRIP_FILES ON)
 
+# The RPM, for Fedora and RHEL: the same files as the Debian package, owning
+# no folder of the system's, and the same from every build of a commit.
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_GROUP "Applications/Education")
+string(REPLACE "\n.\n" "\n\n" CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1
+    /usr/share/man/pt /usr/share/man/pt/man1)
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _buildhost reproducible
+%define _build_id_links none
+%define packager ${CPACK_PACKAGE_CONTACT}")
+
 # Packages built twice from one commit are the same, byte for byte: every
 # time in them is the commit's (or SOURCE_DATE_EPOCH's, when it is set), and
 # the folders they hold have the same modes whatever the umask.
