@@ -112,6 +112,9 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define use_source_date_epoch_as_buildtime 1
 %define _buildhost reproducible
 %define _build_id_links none
 %define packager ${CPACK_PACKAGE_CONTACT}")
+if(NOT WIN32)
+    set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_times.cmake)
+endif()
 
 # Packages built twice from one commit are the same, byte for byte: every
 # time in them is the commit's (or SOURCE_DATE_EPOCH's, when it is set), and
