@@ -17,7 +17,8 @@ elseif(WIN32)
     file(WRITE ${PROJECT_BINARY_DIR}/LEIA-ME.txt "${byte_order_mark}${guide}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LEIA-ME.txt)
     install(FILES README.md LICENSE ${PROJECT_BINARY_DIR}/LEIA-ME.txt DESTINATION .)
-    set(CPACK_GENERATOR ZIP)
+    include(cmake/windows/installer.cmake)
+    set(CPACK_GENERATOR ZIP NSIS)
 elseif(PORTABLE)
     # One folder: the programs, the documents and the manual pages at its
     # top (man -M man powercalc), to run where it is unpacked.
