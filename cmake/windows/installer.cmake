@@ -13,17 +13,15 @@ set(CPACK_NSIS_UNINSTALL_NAME Desinstalar)
 # A 64-bit installer, and no file times kept in it: the same from every
 # build of a commit.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off\n!include FileFunc.nsh")
-set(CPACK_PACKAGE_EXECUTABLES
-    powercalc "Potência (powercalc)"
-    energyclass "Classe energética (energyclass)"
-    paritycount "Sequência de paridade (paritycount)"
-    citytemp "Temperatura das cidades (citytemp)"
-    testmenu "Menu dos exercícios (testmenu)"
-    quickmenu "Menu rápido (quickmenu)")
+set(CPACK_PACKAGE_EXECUTABLES "")
+foreach(program IN LISTS programs)
+    program_facts(${program} library description)
+    list(APPEND CPACK_PACKAGE_EXECUTABLES ${program} "${description} (${program})")
+endforeach()
 set(CPACK_NSIS_MENU_LINKS LEIA-ME.txt "Leia-me")
 # The size in the Apps list, in KiB, of what was installed. (No quotes nor
 # ${...} here: CPack's two passes over the text would mangle them.)
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [[
   !insertmacro GetSizeCall $INSTDIR /S=0K $0 $1 $2
-  WriteRegDWORD SHCTX Software\Microsoft\Windows\CurrentVersion\Uninstall\Exercicios EstimatedSize $0
+  WriteRegDWORD SHCTX Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Exercicios EstimatedSize $0
 ]])
