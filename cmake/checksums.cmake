@@ -6,6 +6,7 @@ get_filename_component(build ${CMAKE_CURRENT_LIST_DIR}/../build ABSOLUTE)
 file(GLOB packages LIST_DIRECTORIES false
     ${build}/*/exercicios*.deb ${build}/*/exercicios*.rpm ${build}/*/exercicios*.tar.gz
     ${build}/*/exercicios*.zip ${build}/*/exercicios*-win64.exe)
+list(FILTER packages EXCLUDE REGEX "^${build}/packages/") # gathered before
 set(named "")
 foreach(package IN LISTS packages)
     get_filename_component(name ${package} NAME)
