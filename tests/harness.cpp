@@ -452,6 +452,14 @@ Outcome run_wired(const std::string &program, const std::string &input, const Wi
         streams.output = open("/dev/full", O_WRONLY | O_CLOEXEC);
     else if (wiring.output == Output::small_file)
         streams.output = file_of("");
+    else if (wiring.output == Output::reader_gone) {
+        // Closed before the program starts, so that its first write fails.
+        int ends[2] = {-1, -1};
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        close(ends[0]);
+        streams.output = ends[1];
+    }
     streams.closed_output = wiring.output == Output::closed;
 
     rlimit size_limit{};
@@ -468,8 +476,6 @@ Outcome run_wired(const std::string &program, const std::string &input, const Wi
         streams.output = -1;
         c.out = master;
     }
-    if (wiring.output == Output::reader_gone)
-        close_fd(c.out);
 
     std::this_thread::sleep_for(wiring.pause);
     if (wiring.one_byte_at_a_time) {
