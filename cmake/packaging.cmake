@@ -1,11 +1,12 @@
 # What the programs install besides themselves, and the packages: a Debian
-# package on Linux, a tarball from the portable build, a zip on Windows.
+# package and an RPM on Linux, a tarball from the portable build, a zip and
+# an installer on Windows; the web build's site and zip are web/'s.
 set(CPACK_PACKAGE_CONTACT "Exercicios maintainers <maintainers@exercicios.invalid>"
     CACHE STRING "Maintainer contact written into the packages")
 
-# The guide for users, in Portuguese.
+# What each build installs besides the programs: the guide for users, in
+# Portuguese, the documents and the manual pages.
 if(EMSCRIPTEN)
-    # The site and its zip are web/'s.
     set(CPACK_GENERATOR ZIP)
 elseif(WIN32)
     # With CR LF line ends and a UTF-8 byte-order mark, so that every

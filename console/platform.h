@@ -3,7 +3,7 @@
 #include <cstddef>
 
 // The calls that differ from one platform to another, one file a platform
-// (posix.cpp, windows.cpp), chosen by the build. Standard input and output
+// (posix.cpp, windows.cpp, web.cpp), chosen by the build. Standard input and output
 // are the console's only streams; standard error has one line, the last.
 
 // Reads up to size bytes of standard input, waiting until some are there;
