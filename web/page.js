@@ -1,46 +1,296 @@
-// The page: one program at a time in a terminal, which edits each line as a
-// terminal does (xterm-pty's line discipline) and hands it to the program
-// at Enter. Each program is a script of its own, loaded when it is chosen;
-// its module is inside it, so the page runs from a file as from a server.
+// The page: one program at a time, its dialog shown as a terminal shows it.
+// What the program writes goes into a transcript, a live region that a
+// screen reader speaks as it grows; the answer is typed in a native field
+// right behind it, and Enter hands it over with its line feed, as a
+// terminal's line discipline does. Each program is a script of its own,
+// loaded when it is chosen; its module is inside it, so the page runs from
+// a file as from a server.
 'use strict';
 
-const names = ['powercalc', 'energyclass', 'paritycount', 'citytemp', 'testmenu', 'quickmenu'];
-
-const terminal = new Terminal({rows: 24, cols: 80, cursorBlink: true});
-terminal.open(document.getElementById('terminal'));
+const links = [...document.querySelectorAll('nav a')];
+const names = links.map((link) => link.hash.slice(1));
 const status = document.getElementById('status');
+const terminal = document.getElementById('terminal');
+const transcript = document.getElementById('transcript');
+const line = document.getElementById('line');
+const answer = document.getElementById('answer');
+const end = document.getElementById('end');
 const again = document.getElementById('again');
 
-let master = null; // the line discipline of the run that has the terminal
-let current = null;
+let current = null; // the run that has the dialog
 
-// The program's console: what the line discipline hands over, one piece at
-// a time, an empty piece where Ctrl-D ended the answers.
-function console_for(slave) {
-    const pieces = [];
-    let wake = null;
-    slave.onReadable(() => {
-        pieces.push(slave.read());
-        if (wake) wake();
-    });
+// A run of a program: the answers handed over and not yet read, as pieces
+// of bytes from the one at head, offset bytes into it; an empty piece is
+// where the answers were ended.
+function new_run(name) {
+    return {name, pieces: [], head: 0, offset: 0, wake: null, live: true,
+        decoder: new TextDecoder(), shown: []};
+}
+
+// Takes up to size bytes of the answers; the end of the answers is a read
+// of its own.
+function take(run, size) {
+    const parts = [];
+    let n = 0;
+    while (run.head < run.pieces.length && n < size) {
+        const piece = run.pieces[run.head];
+        if (piece.length === 0) {
+            if (n === 0) run.head++;
+            break;
+        }
+        const part = piece.subarray(run.offset, run.offset + size - n);
+        parts.push(part);
+        n += part.length;
+        run.offset += part.length;
+        if (run.offset === piece.length) {
+            run.head++;
+            run.offset = 0;
+        }
+    }
+    if (run.head === run.pieces.length) {
+        run.pieces = [];
+        run.head = 0;
+    }
+    const bytes = new Uint8Array(n);
+    let at = 0;
+    for (const part of parts) {
+        bytes.set(part, at);
+        at += part.length;
+    }
+    return bytes;
+}
+
+// The program's console. Its text is shown once the program waits, in one
+// piece however many writes made it.
+function console_for(run) {
     return {
         isTerminal: true,
         async read(size) {
-            while (pieces.length === 0) await new Promise((resolve) => (wake = resolve));
-            wake = null;
-            const piece = pieces[0];
-            if (piece.length <= size) pieces.shift();
-            else pieces[0] = piece.slice(size);
-            return Uint8Array.from(piece.slice(0, size));
+            while (run.head === run.pieces.length) await new Promise((resolve) => (run.wake = resolve));
+            run.wake = null;
+            return take(run, size);
         },
         write(bytes) {
-            slave.write(Array.from(bytes));
+            show(run, run.decoder.decode(bytes, {stream: true}));
             return true;
         },
         error(bytes) {
-            slave.write(Array.from(bytes));
+            show(run, new TextDecoder().decode(bytes));
         },
     };
+}
+
+function show(run, text) {
+    if (run.shown.length === 0) queueMicrotask(() => flush(run));
+    run.shown.push(text);
+}
+
+function flush(run) {
+    const text = run.shown.join('');
+    run.shown = [];
+    if (run === current && text !== '') add_to_dialog(text, null);
+}
+
+// The dialog's lines that have ended are blocks of their own, so that the
+// browser lays out only what is new; the last line, still open, is inline
+// text that the answer field follows. An echo is an answer's text. The
+// page keeps the last lines of a dialog, as a terminal keeps its
+// scrollback, so that a paste of any size is quick to show.
+const scrollback = 10000;
+let open_line = [];
+let kept = []; // the blocks in the dialog, each with its count of lines
+let kept_lines = 0;
+
+function add_to_dialog(text, kind) {
+    const cut = text.lastIndexOf('\n') + 1;
+    if (cut > 0) {
+        let ended = text.slice(0, cut);
+        let lines = count_lines(ended);
+        if (lines > scrollback) {
+            ended = last_lines(ended, scrollback);
+            lines = scrollback;
+            for (const node of open_line) node.remove();
+            open_line = [];
+        }
+        const block = document.createElement('div');
+        block.append(...open_line, piece(ended, kind));
+        transcript.append(block);
+        open_line = [];
+        kept.push({block, lines});
+        kept_lines += lines;
+        while (kept_lines - kept[0].lines >= scrollback) {
+            const first = kept.shift();
+            first.block.remove();
+            kept_lines -= first.lines;
+        }
+    }
+    if (cut < text.length) {
+        const rest = piece(text.slice(cut), kind);
+        open_line.push(rest);
+        transcript.append(rest);
+    }
+    follow();
+}
+
+function count_lines(text) {
+    let n = 0;
+    for (let at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) n++;
+    return n;
+}
+
+// The last n lines of a text that ends with a line feed.
+function last_lines(text, n) {
+    let at = text.length - 1;
+    for (let i = 0; i < n && at >= 0; i++) at = text.lastIndexOf('\n', at - 1);
+    return text.slice(at + 1);
+}
+
+function piece(text, kind) {
+    if (kind === null) return document.createTextNode(text);
+    const span = document.createElement('span');
+    span.className = kind;
+    span.textContent = text;
+    return span;
+}
+
+// After each change, once a frame, the line being answered comes into view
+// with the button that ends the answers below it.
+let following = false;
+function follow() {
+    if (following) return;
+    following = true;
+    requestAnimationFrame(() => {
+        following = false;
+        if (current?.live) end.parentElement.scrollIntoView({block: 'nearest'});
+    });
+}
+
+// Hands text over to the program, echoed into the dialog as the terminal
+// echoes it; an empty text ends the answers.
+function hand_over(text) {
+    const run = current;
+    if (!run?.live) return;
+    flush(run);
+    if (text !== '') add_to_dialog(text, 'answer');
+    run.pieces.push(new TextEncoder().encode(text));
+    if (run.wake) run.wake();
+}
+
+// The answers given on this page, for the up and down arrows; recalled is
+// the one in the field, draft what was typed before the first arrow.
+const history = [];
+let recalled = 0;
+let draft = '';
+
+function remember(text) {
+    if (text !== '' && text !== history[history.length - 1]) history.push(text);
+    if (history.length > 1000) history.splice(0, history.length - 1000);
+    recalled = history.length;
+}
+
+function recall(step) {
+    const to = recalled + step;
+    if (to < 0 || to > history.length) return;
+    if (recalled === history.length) draft = answer.value;
+    recalled = to;
+    answer.value = to === history.length ? draft : history[to];
+    answer.setSelectionRange(answer.value.length, answer.value.length);
+}
+
+line.addEventListener('submit', (event) => {
+    event.preventDefault();
+    remember(answer.value);
+    hand_over(answer.value + '\n');
+    answer.value = '';
+});
+
+// Several lines pasted are answers typed one after the other: each
+// complete line is handed over, and the last stays in the field.
+answer.addEventListener('paste', (event) => {
+    const text = event.clipboardData?.getData('text/plain') ?? '';
+    if (!/[\r\n]/.test(text)) return;
+    event.preventDefault();
+    const lines = text.split(/\r\n|\r|\n/);
+    const last = lines.pop();
+    const before = answer.value.slice(0, answer.selectionStart);
+    const after = answer.value.slice(answer.selectionEnd);
+    lines[0] = before + lines[0];
+    for (const pasted of lines.slice(-1000)) remember(pasted);
+    hand_over(lines.join('\n') + '\n');
+    answer.value = last + after;
+    answer.setSelectionRange(last.length, last.length);
+});
+
+function nothing_selected() {
+    return answer.selectionStart === answer.selectionEnd && document.getSelection().isCollapsed;
+}
+
+// Ctrl-D ends the answers on an empty line and hands over the text before
+// it otherwise; Ctrl-C with nothing selected interrupts the program, as on
+// a terminal.
+answer.addEventListener('keydown', (event) => {
+    const key = event.key.toLowerCase();
+    const ctrl = event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
+    if (ctrl && key === 'd') {
+        event.preventDefault();
+        end_answers();
+    } else if (ctrl && key === 'c' && nothing_selected()) {
+        event.preventDefault();
+        interrupt();
+    } else if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
+        event.preventDefault();
+        recall(event.key === 'ArrowUp' ? -1 : 1);
+    }
+});
+
+function end_answers() {
+    const text = answer.value;
+    answer.value = '';
+    remember(text);
+    hand_over(text);
+}
+
+function interrupt() {
+    const run = current;
+    if (!run?.live) return;
+    hand_over_nothing_more(run, answer.value + '^C\n');
+    finish(run, `${run.name}: o programa foi interrompido.`);
+}
+
+// The run's last text, and nothing it writes after.
+function hand_over_nothing_more(run, text) {
+    flush(run);
+    add_to_dialog(text, 'answer');
+    answer.value = '';
+}
+
+// The end button ends the answers as Ctrl-D does, twice after a text: what
+// is in the field is the last answer.
+end.addEventListener('click', () => {
+    if (answer.value !== '') end_answers();
+    end_answers();
+    answer.focus();
+});
+
+function finish(run, message) {
+    flush(run);
+    run.live = false;
+    line.hidden = true;
+    end.hidden = true;
+    again.hidden = false;
+    again.onclick = () => start(run.name);
+    status.textContent = message;
+    again.focus({preventScroll: true});
+    again.scrollIntoView({block: 'nearest'});
+}
+
+function fail(run, message) {
+    if (run !== current) return;
+    run.live = false;
+    terminal.hidden = true;
+    end.hidden = true;
+    again.hidden = true;
+    status.textContent = message;
 }
 
 const loaded = {};
@@ -48,51 +298,85 @@ function load(name) {
     loaded[name] ??= new Promise((resolve, reject) => {
         const script = document.createElement('script');
         script.src = `programs/${name}.js`;
-        script.onload = () => resolve(window[name]);
-        script.onerror = () => reject(new Error(`programs/${name}.js`));
+        script.onload = () =>
+            typeof window[name] === 'function' ? resolve(window[name]) : reject(new Error('damaged'));
+        script.onerror = () => {
+            delete loaded[name];
+            reject(new Error('missing'));
+        };
         document.head.append(script);
     });
     return loaded[name];
 }
 
+const problems = {
+    missing: (name) => `Não foi possível carregar o programa ${name}. Recarregue a página; se a ` +
+        'abriu a partir do zip, descompacte a pasta toda e abra o index.html que está nela.',
+    damaged: (name) => `O programa ${name} está danificado e não arrancou. Descompacte de novo ` +
+        'a pasta toda do zip, ou recarregue a página.',
+};
+
 async function run(name) {
-    const this_run = {};
+    if (current) current.live = false; // the program that had the dialog is left waiting
+    const this_run = new_run(name);
     current = this_run;
+    for (const link of links) link.setAttribute('aria-current', link.hash === `#${name}` ? 'true' : 'false');
+    transcript.replaceChildren();
+    open_line = [];
+    kept = [];
+    kept_lines = 0;
+    answer.value = '';
+    recalled = history.length;
+    terminal.hidden = false;
+    line.hidden = false;
+    end.hidden = false;
     again.hidden = true;
-    for (const link of document.querySelectorAll('nav a'))
-        link.setAttribute('aria-current', link.hash === `#${name}` ? 'true' : 'false');
-    if (master) master.dispose();
-    terminal.reset();
-    const pty = openpty();
-    master = pty.master;
-    terminal.loadAddon(master);
-    terminal.focus();
     status.textContent = `${name}: a correr.`;
-    const program = await (await load(name))({host: console_for(pty.slave)});
-    await run_program(program);
-    if (current !== this_run) return; // another program has the terminal now
-    status.textContent = `${name}: o programa terminou.`;
-    again.hidden = false;
-    again.onclick = () => run_again(name);
+    answer.focus({preventScroll: true});
+    end.parentElement.scrollIntoView({block: 'nearest'});
+    let program;
+    try {
+        program = await (await load(name))({host: console_for(this_run)});
+    } catch (e) {
+        return fail(this_run, (problems[e.message] ?? problems.damaged)(name));
+    }
+    if (current !== this_run) return;
+    try {
+        await run_program(program);
+    } catch {
+        return fail(this_run, `O programa ${name} parou com um erro. Recarregue a página e tente de novo.`);
+    }
+    if (this_run.live) finish(this_run, `${name}: o programa terminou.`);
 }
 
-function run_again(name) {
-    run(name).catch(report);
-}
-
-function report(error) {
-    status.textContent = `Não foi possível correr o programa (${error.message}).`;
+function start(name) {
+    run(name).catch((e) => fail(current, `${name}: ${e.message}`));
 }
 
 function start_from_address() {
     const name = location.hash.slice(1);
-    if (names.includes(name)) run_again(name);
+    if (names.includes(name)) start(name);
 }
 
-// A program's link starts it, even when the address names it already.
-for (const link of document.querySelectorAll('nav a'))
-    link.addEventListener('click', () => {
-        if (link.hash === location.hash) start_from_address();
-    });
-window.addEventListener('hashchange', start_from_address);
-start_from_address();
+if (typeof WebAssembly !== 'object') {
+    status.textContent = 'Este navegador não corre WebAssembly, de que os programas precisam. Abra a ' +
+        'página num navegador atual, como o Firefox, o Chrome, o Edge ou o Safari.';
+} else {
+    // A program's link starts it, even when the address names it already.
+    for (const link of links)
+        link.addEventListener('click', () => {
+            if (link.hash === location.hash) start_from_address();
+        });
+    window.addEventListener('hashchange', start_from_address);
+    start_from_address();
+}
+
+// Served over the web, the page can be installed and opens without a
+// network once visited; from a file it runs as it is.
+if (location.protocol === 'http:' || location.protocol === 'https:') {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    navigator.serviceWorker?.register('service_worker.js').catch(() => {});
+}

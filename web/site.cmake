@@ -1,25 +1,40 @@
-# Run by the build (cmake -P): makes the site from the page, the terminal's
-# scripts and the programs, and a zip of it, the same from every build of a
-# commit: fixed modes, the files in order, and one time for them all, the
-# commit's. Given: PAGE (web/), NPM (the packages' folder), PROGRAMS, SITE,
-# ZIP, TOP (the zip's folder), DATE (seconds since 1970).
+# Run by the build (cmake -P): makes the site from the page, its icon and
+# the programs, and a zip of it, the same from every build of a commit:
+# fixed modes, the files in order, and one time for them all, the commit's.
+# Given: PAGE (web/), ICON (its SVG source), RSVG (rsvg-convert), PROGRAMS,
+# SITE, ZIP, TOP (the zip's folder), DATE (seconds since 1970).
 file(REMOVE_RECURSE ${SITE})
-file(MAKE_DIRECTORY ${SITE}/vendor ${SITE}/programs)
-foreach(file index.html page.js run_program.js style.css)
+file(MAKE_DIRECTORY ${SITE}/programs)
+foreach(file index.html page.js run_program.js style.css manifest.webmanifest)
     file(COPY_FILE ${PAGE}/${file} ${SITE}/${file})
 endforeach()
 file(COPY_FILE ${PAGE}/../LICENSE ${SITE}/LICENSE)
-set(xterm ${NPM}/node_modules/@xterm/xterm)
-set(pty ${NPM}/node_modules/xterm-pty)
-file(COPY_FILE ${xterm}/lib/xterm.js ${SITE}/vendor/xterm.js)
-file(COPY_FILE ${xterm}/css/xterm.css ${SITE}/vendor/xterm.css)
-file(COPY_FILE ${xterm}/LICENSE ${SITE}/vendor/xterm.LICENSE)
-file(COPY_FILE ${pty}/index.js ${SITE}/vendor/xterm-pty.js)
-file(COPY_FILE ${pty}/LICENSE.txt ${SITE}/vendor/xterm-pty.LICENSE)
+file(COPY_FILE ${ICON} ${SITE}/icon.svg)
+foreach(size 192 512)
+    execute_process(COMMAND ${RSVG} -w ${size} -h ${size} -o ${SITE}/icon-${size}.png ${ICON}
+        COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 foreach(program IN LISTS PROGRAMS)
     get_filename_component(name ${program} NAME)
     file(COPY_FILE ${program} ${SITE}/programs/${name})
 endforeach()
+
+# The service worker keeps every file of the site, in a cache named for
+# what they hold.
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(SORT files)
+set(SITE_FILES "")
+set(digests "")
+foreach(file IN LISTS files)
+    string(APPEND SITE_FILES "'${file}', ")
+    file(SHA256 ${SITE}/${file} digest)
+    string(APPEND digests "${digest} ${file}\n")
+endforeach()
+string(REGEX REPLACE ", $" "" SITE_FILES "${SITE_FILES}")
+string(SHA256 SITE_VERSION "${digests}")
+string(SUBSTRING ${SITE_VERSION} 0 16 SITE_VERSION)
+configure_file(${PAGE}/service_worker.js.in ${SITE}/service_worker.js @ONLY)
+
 file(CHMOD_RECURSE ${SITE} FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
     DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
     WORLD_READ WORLD_EXECUTE)
