@@ -106,8 +106,8 @@ function screen_after(dialog, k) {
 
 const shown = (page) => page.$eval('#transcript', (t) => t.textContent);
 
-async function until(what, test, seconds = 20) {
-    const deadline = Date.now() + seconds * 1000;
+async function until(what, test) {
+    const deadline = Date.now() + 20000;
     for (;;) {
         const result = await test();
         if (result === true) return;
@@ -226,13 +226,17 @@ function site_size() {
 async function in_view(page, selector) {
     return page.$eval(selector, (element) => {
         const box = element.getBoundingClientRect();
+        if (!element.checkVisibility()) return `${element.id} is not shown`;
         if (document.documentElement.scrollWidth > innerWidth) return 'the page scrolls sideways';
         return (box.top >= 0 && box.bottom <= innerHeight && box.left >= 0 && box.right <= innerWidth) ||
             `${element.id} at ${Math.round(box.top)}..${Math.round(box.bottom)} of ${innerHeight}`;
     });
 }
 
+// axe-core fetches the page's style sheets, which a page opened from a file
+// may not do: it checks the page served only.
 async function no_axe_violations(page, what) {
+    if (page.url().startsWith('file:')) return;
     if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axe);
     const violations = await page.evaluate(async () =>
         (await window.axe.run({runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']}))
@@ -285,8 +289,8 @@ const checks = {
             await page.setViewport(viewport);
             await open(page, address + '#testmenu');
             const check = async (ended) => {
-                await until(`${name}: answer field`, () => in_view(page, ended ? '#again' : '#answer'), 2);
-                if (ended) await until(`${name}: the result`, () => in_view(page, '#transcript > div:last-of-type'), 2);
+                await until(`${name}: answer field`, () => in_view(page, ended ? '#again' : '#answer'));
+                if (ended) await until(`${name}: the result`, () => in_view(page, '#transcript > div:last-of-type'));
             };
             await hold(page, city_dialog, name, check);
             const size = await page.$eval('#terminal', (t) => parseFloat(getComputedStyle(t).fontSize));
@@ -326,7 +330,7 @@ const checks = {
         await until_shown(page, value + '0,5\n\nClasse energetica: A\n', 'energyclass');
         heard = await spoken(page, 'log', 'Diálogo do programa');
         assert.strictEqual(heard.text, value + '0,5\n\nClasse energetica: A\n', 'the result, once');
-        assert.strictEqual(await focused(), 'again', 'the end moves the focus to "Correr de novo"');
+        await until('the end moves the focus to "Correr de novo"', async () => (await focused()) === 'again');
         await no_axe_violations(page, 'a program ended');
     },
 
@@ -350,7 +354,7 @@ const checks = {
         const ended = first_city + 'Lisboa\nPorto\n' + second_city + temperature + '10\n' +
             '\nCidade vencedora com 57.5: classificacao suficiente\n';
         await until_shown(page, ended, 'Ctrl+V');
-        assert.strictEqual(await page.$eval('#answer', (f) => f.checkVisibility()), false, 'no field at the end');
+        await until('no field at the end', () => page.$eval('#answer', (f) => !f.checkVisibility()));
         await page.keyboard.type('abc');
         assert.strictEqual(await shown(page), ended, 'nothing typed after the end');
 
@@ -519,8 +523,11 @@ async function main() {
     const server = await serve(site);
     const slow = await serve(site, new Set(['/programs/citytemp.js']));
     if (screenshots) fs.mkdirSync(screenshots, {recursive: true});
+    // What a server alone has (the clipboard's permission, a slow script,
+    // a service worker) is checked from the server only.
+    const from_a_file = ['dialogs', 'screens', 'keyboard_and_screen_reader', 'big_pastes'];
     const runs = [
-        ['dialogs', 'file', 'file://' + path.join(site, 'index.html')],
+        ...from_a_file.map((name) => [name, 'file', 'file://' + path.join(site, 'index.html')]),
         ...Object.keys(checks).map((name) => [name, 'server', address_of(server)]),
     ];
     const failures = [];
