@@ -1,8 +1,8 @@
 #pragma once
 
 // Standard input, read ahead into a buffer of the console's own: a byte is a
-// compare and a load, and only an empty buffer costs a call. Nothing else
-// reads standard input.
+// compare and a load, and only an empty buffer costs a call. The answers
+// are read here only (the Windows pause reads the console window itself).
 struct input_buffer {
     const unsigned char *next; // the first byte not yet taken
     const unsigned char *end;  // the end of the bytes that are there to take
@@ -12,8 +12,14 @@ extern input_buffer input;
 
 constexpr int end_of_input = -1;
 
-// Refills the empty buffer; returns its first byte, or end_of_input.
+// Writes the dialog so far, then refills the empty buffer; returns its first
+// byte, or end_of_input.
 int refill();
+
+// Gives the bytes read ahead and not taken back to standard input, when it
+// is a file, so that the next program to read it goes on from where this
+// one stopped; from then on the input has ended.
+void stop_reading();
 
 // The next byte, left where it is for the next look; end_of_input once the
 // input has ended, and ever after.

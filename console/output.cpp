@@ -1,13 +1,13 @@
 #include "output.h"
 
 #include "console.h"
+#include "input.h"
 #include "platform.h"
 #include "screen.h"
 
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 // The dialog's text is gathered here and written to standard output a
@@ -19,8 +19,6 @@ std::size_t used = 0;
 bool started = false;
 bool failed = false; // standard output could not be written
 screen_ending on_screen;
-
-void (*stop_reading)() = nullptr;
 
 // Output that cannot be written stops the dialog: a dialog cut short must
 // not pass for a whole one. That is said once, on standard error; from then
@@ -35,30 +33,15 @@ bool write_out(const char *text, std::size_t n)
     failed = true;
     constexpr char line[] = "Erro! A saida nao pode ser escrita.\n";
     write_error(line, sizeof line - 1);
-    if (stop_reading != nullptr)
-        stop_reading();
+    stop_reading();
     return false;
 }
 
-void put(const char *text, std::size_t n);
-
-// Ends the dialog as the screen needs it, at exit.
-void end_output()
-{
-    if (!failed) {
-        put(on_screen.text.data(), on_screen.text.size());
-        if (flush_output() && on_screen.wait_for_enter)
-            await_enter();
-    }
-    if (failed)
-        std::_Exit(1);
-}
-
+// The screen is looked at before the first text shows.
 void start()
 {
     started = true;
     on_screen = look_at_screen();
-    std::atexit(end_output);
 }
 
 void put(const char *text, std::size_t n)
@@ -84,10 +67,17 @@ bool flush_output()
     return written;
 }
 
-void when_output_fails(void (*stop)())
+bool end_output()
 {
-    stop_reading = stop;
+    if (!started)
+        start();
+    put(on_screen.text.data(), on_screen.text.size());
+    if (flush_output() && on_screen.wait_for_enter)
+        await_enter();
+    return !failed;
 }
+
+namespace detail {
 
 void write_text(const char *text, std::size_t size)
 {
@@ -125,3 +115,5 @@ void write_formatted(const char *format, ...) // NOLINT(cert-dcl50-cpp): print's
     }
     va_end(args);
 }
+
+} // namespace detail

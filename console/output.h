@@ -4,6 +4,7 @@
 // standard output has failed, and the dialog is over.
 bool flush_output();
 
-// Names what to call when standard output fails: from then on the input is
-// to be taken for ended.
-void when_output_fails(void (*stop)());
+// Writes what the screen needs after the dialog and all that is left of it,
+// then waits for Enter where the screen needs that; returns false if the
+// dialog could not be written.
+bool end_output();

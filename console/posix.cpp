@@ -1,29 +1,44 @@
 #include "platform.h"
 
+#include <cerrno>
 #include <poll.h>
 #include <unistd.h>
 
-// A descriptor may be non-blocking, left so by whoever opened it, and then a
-// call that would wait fails instead. So a call that fails is made once more
-// when poll says that the descriptor is ready: a failure again then is one
-// for good. Only a call that has failed costs more than itself, and errno is
-// not needed to tell the two apart.
+// A call is made again when a signal interrupted it, and when the descriptor
+// is non-blocking and not ready, once poll says that it is; any other
+// failure is final.
 namespace {
 
-bool ready(int fd, short event)
+// Waits until fd is ready for event; false if it never will be: poll finds
+// the descriptor closed, in error, or hung up without the event.
+bool wait_until_ready(int fd, short event)
 {
     pollfd wait_for = {fd, event, 0};
-    return poll(&wait_for, 1, -1) == 1 && (wait_for.revents & POLLNVAL) == 0;
+    int n;
+    while ((n = poll(&wait_for, 1, -1)) < 0 && errno == EINTR) {
+    }
+    return n == 1 && (wait_for.revents & event) != 0;
+}
+
+// Whether a call that failed may be made again, once fd is ready for event.
+bool try_again(int fd, short event)
+{
+    if (errno == EINTR)
+        return true;
+    return (errno == EAGAIN || errno == EWOULDBLOCK) && wait_until_ready(fd, event);
 }
 
 } // namespace
 
 std::size_t read_input(unsigned char *into, std::size_t size)
 {
-    ssize_t n = read(0, into, size);
-    if (n < 0 && ready(0, POLLIN))
-        n = read(0, into, size);
-    return n > 0 ? static_cast<std::size_t>(n) : 0;
+    for (;;) {
+        const ssize_t n = read(0, into, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (!try_again(0, POLLIN))
+            return 0;
+    }
 }
 
 void give_back_input(std::size_t n)
@@ -33,17 +48,13 @@ void give_back_input(std::size_t n)
 
 bool write_output(const char *text, std::size_t n)
 {
-    bool waited = false;
     while (n > 0) {
         const ssize_t written = write(1, text, n);
         if (written > 0) {
             text += written;
             n -= static_cast<std::size_t>(written);
-            waited = false;
-        } else if (waited || written == 0 || !ready(1, POLLOUT)) {
+        } else if (written == 0 || !try_again(1, POLLOUT)) {
             return false;
-        } else {
-            waited = true;
         }
     }
     return true;
@@ -51,8 +62,8 @@ bool write_output(const char *text, std::size_t n)
 
 void write_error(const char *line, std::size_t n)
 {
-    const ssize_t written = write(2, line, n);
-    (void)written; // there is nowhere left to tell
+    while (write(2, line, n) < 0 && errno == EINTR) {
+    }
 }
 
 screen_kind find_screen()

@@ -1,9 +1,10 @@
 #include "console.h"
 #include "input.h"
-#include "real_form.h"
+#include "real_number.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 
 // "%d": an optional sign and the longest run of decimal digits. Unlike scanf,
 // which has no defined result for it, a number that does not fit is refused;
@@ -30,28 +31,33 @@ bool read_int(int &value)
 // The magnitude is converted and the sign applied after: rounding to nearest
 // is the same on either side of 0, and some C libraries read a negative value
 // that rounds to 0 or to the least subnormal, or a negative nan, as positive.
-bool read_double(double &value)
+namespace {
+
+template <typename Real> bool read_real(Real &value)
 {
     char text[real_form_size];
     bool negative;
     if (!scan_real(text, negative))
         return false;
-    value = std::strtod(text, nullptr);
+    if constexpr (std::is_same_v<Real, float>)
+        value = std::strtof(text, nullptr);
+    else
+        value = std::strtod(text, nullptr);
     if (negative)
         value = -value;
     return true;
 }
 
+} // namespace
+
+bool read_double(double &value)
+{
+    return read_real(value);
+}
+
 bool read_float(float &value)
 {
-    char text[real_form_size];
-    bool negative;
-    if (!scan_real(text, negative))
-        return false;
-    value = std::strtof(text, nullptr);
-    if (negative)
-        value = -value;
-    return true;
+    return read_real(value);
 }
 
 // "%s", except that a word too long for its array is cut, not overflowed, and

@@ -1,7 +1,8 @@
+#include "console.h"
 #include "exercises.h"
 
 int main()
 {
     programa2(run_mode::standalone);
-    return 0;
+    return end_dialog();
 }

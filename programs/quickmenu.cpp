@@ -1,7 +1,8 @@
+#include "console.h"
 #include "menu.h"
 
 int main()
 {
     run_menu(/*with_exit=*/false);
-    return 0;
+    return end_dialog();
 }

@@ -62,10 +62,7 @@ TEST_P(InTurnOnOneFile, NextProgramReadsOn)
     expect_output(r[1], t.then);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, InTurnOnOneFile, testing::ValuesIn(in_turn),
-                         [](const testing::TestParamInfo<InTurn> &test) {
-                             return test.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(All, InTurnOnOneFile, testing::ValuesIn(in_turn), by_case_name());
 
 // What a real number's token takes, as scanf takes it: the longest start
 // that can still become a number. The rest is the next program's.
@@ -106,7 +103,6 @@ TEST_P(TokenOnOneFile, LeavesTheRest)
     EXPECT_EQ(r.left, t.left);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, TokenOnOneFile, testing::ValuesIn(tokens),
-                         [](const testing::TestParamInfo<Token> &test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(All, TokenOnOneFile, testing::ValuesIn(tokens), by_case_name());
 
 } // namespace

@@ -66,8 +66,7 @@ void expect_shown(const Conversation &c, bool on_terminal)
     EXPECT_FALSE(r.stalled) << "waited in vain for a prompt; shown so far:\n" << r.out;
     EXPECT_EQ(r.out, on_terminal ? shown + "\n" : shown);
     EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(r.finished && r.exited);
-    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(ended_cleanly(r));
 }
 
 class Conversations : public testing::TestWithParam<Conversation> {};
@@ -77,10 +76,7 @@ TEST_P(Conversations, PromptShowsBeforeEachAnswer)
     expect_shown(GetParam(), false);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Conversations, testing::ValuesIn(conversations),
-                         [](const testing::TestParamInfo<Conversation> &test) {
-                             return test.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(All, Conversations, testing::ValuesIn(conversations), by_case_name());
 
 class Terminal : public testing::TestWithParam<Conversation> {};
 
@@ -99,8 +95,6 @@ std::vector<Conversation> terminal_conversations()
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Terminal, testing::ValuesIn(terminal_conversations()),
-                         [](const testing::TestParamInfo<Conversation> &test) {
-                             return test.param.name;
-                         });
+                         by_case_name());
 
 } // namespace

@@ -45,7 +45,7 @@ std::string lf_only(const std::string &s)
     return r;
 }
 
-// A started program with its three pipes.
+// A started program with the harness's ends of its pipes.
 struct Child {
     pid_t pid = -1;
     int in = -1;
@@ -55,6 +55,8 @@ struct Child {
     clock_type::time_point deadline; // for a program that waits on nothing
     bool ended = false;              // reaped, with its status
     int status = 0;
+    bool interrupted = false;   // sent SIGUSR1 at each exchange
+    bool shared_output = false; // its output pipe has another writer, of NUL bytes
 };
 
 void close_fd(int &fd)
@@ -64,29 +66,19 @@ void close_fd(int &fd)
     fd = -1;
 }
 
-// What a program gets in place of the pipes of a plain run.
-struct Streams {
-    int input = -1;  // a descriptor for its standard input
-    int output = -1; // for its standard output
-    bool closed_output = false;
-    bool nonblocking = false; // the program's ends of its pipes
-    bool sigpipe_ignored = false;
-};
-
-// Starts the program with pipes for its standard streams, but where streams
-// names another descriptor.
-Child start(const Build &build, const std::string &program, std::chrono::milliseconds cpu_limit,
-            const Streams &streams = {})
+void make_pipe(int (&ends)[2])
 {
-    static const bool ignore_signals = [] {
-        // A program may end before it reads all input; a file may be allowed
-        // to grow only so far.
-        std::signal(SIGPIPE, SIG_IGN);
-        std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)ignore_signals;
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+}
 
+// Starts the program of the build with in, out and err for its standard
+// streams, out closed if it is -1. Its SIGPIPE is at its default, as a shell
+// leaves it, unless sigpipe_ignored; with interrupted, a library is loaded
+// into it that catches SIGUSR1 without SA_RESTART.
+pid_t spawn(const Build &build, const std::string &program, int in, int out, int err,
+            const Wiring &wiring)
+{
     std::vector<std::string> args;
     if (build.windows)
         args.push_back("wine");
@@ -98,42 +90,77 @@ Child start(const Build &build, const std::string &program, std::chrono::millise
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    const bool output_pipe = streams.output < 0 && !streams.closed_output;
-    int in[2] = {streams.input, -1};
-    int out[2] = {-1, streams.output};
-    int err[2];
-    if ((streams.input < 0 && pipe2(in, O_CLOEXEC) != 0) ||
-        (output_pipe && pipe2(out, O_CLOEXEC) != 0) || pipe2(err, O_CLOEXEC) != 0)
-        ADD_FAILURE() << "pipe: " << std::strerror(errno);
-    if (streams.nonblocking) {
-        if (streams.input < 0)
-            fcntl(in[0], F_SETFL, O_NONBLOCK);
-        if (output_pipe)
-            fcntl(out[1], F_SETFL, O_NONBLOCK);
+    std::vector<std::string> variables;
+    for (char **v = environ; *v != nullptr; v++)
+        variables.emplace_back(*v);
+    if (wiring.interrupted) {
+        variables.emplace_back("LD_PRELOAD=" INTERRUPTING_HANDLER);
+        // AddressSanitizer wants to be the first library loaded.
+        variables.emplace_back("ASAN_OPTIONS=verify_asan_link_order=0");
     }
+    std::vector<char *> env;
+    for (std::string &v : variables)
+        env.push_back(v.data());
+    env.push_back(nullptr);
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    if (streams.closed_output)
+    posix_spawn_file_actions_adddup2(&actions, in, 0);
+    if (out < 0)
         posix_spawn_file_actions_addclose(&actions, 1);
     else
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    // The program gets SIGPIPE as a shell leaves it, unless told otherwise.
+        posix_spawn_file_actions_adddup2(&actions, out, 1);
+    posix_spawn_file_actions_adddup2(&actions, err, 2);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
     sigemptyset(&defaults);
-    if (!streams.sigpipe_ignored)
+    if (!wiring.sigpipe_ignored)
         sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-    Child c;
-    if (posix_spawnp(&c.pid, argv[0], &actions, &attributes, argv.data(), environ) != 0)
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), env.data()) != 0)
         ADD_FAILURE() << "cannot start " << args.back();
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (streams.input < 0) {
+    return pid;
+}
+
+// Starts the program with pipes for its standard streams, but where input or
+// output is a descriptor of the caller's; output is closed for
+// Output::closed.
+Child start(const Build &build, const std::string &program, std::chrono::milliseconds cpu_limit,
+            const Wiring &wiring = {}, int input = -1, int output = -1)
+{
+    static const bool ignore_signals = [] {
+        // A program may end before it reads all input; a file may be allowed
+        // to grow only so far.
+        std::signal(SIGPIPE, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignore_signals;
+
+    const bool input_pipe = input < 0;
+    const bool output_pipe = output < 0 && wiring.output != Wiring::Output::closed;
+    int in[2] = {input, -1};
+    int out[2] = {-1, output};
+    int err[2];
+    if (input_pipe)
+        make_pipe(in);
+    if (output_pipe)
+        make_pipe(out);
+    make_pipe(err);
+    if (wiring.nonblocking) {
+        if (input_pipe)
+            fcntl(in[0], F_SETFL, O_NONBLOCK);
+        if (output_pipe)
+            fcntl(out[1], F_SETFL, O_NONBLOCK);
+    }
+    Child c;
+    c.pid = spawn(build, program, in[0], out[1], err[1], wiring);
+    if (input_pipe) {
         close(in[0]);
         c.in = in[1];
         fcntl(c.in, F_SETFL, O_NONBLOCK);
@@ -176,7 +203,7 @@ Child start_on_terminal(const Build &build, const std::string &program,
 {
     int master = -1;
     const int terminal = open_terminal(master);
-    Child c = start(build, program, cpu_limit, {.input = terminal, .output = terminal});
+    Child c = start(build, program, cpu_limit, {}, terminal, terminal);
     close(terminal);
     c.out = master;
     c.in = dup(master);
@@ -205,8 +232,6 @@ std::string rest_of(int fd)
         rest.append(buf, static_cast<std::size_t>(n));
     return rest;
 }
-
-const std::size_t to_the_end = std::string::npos;
 
 // The write calls of a program that has ended and is not yet reaped, from
 // the line "syscw: N" of /proc/PID/io.
@@ -291,48 +316,68 @@ void drain(Child &c, Outcome &r)
     }
 }
 
-// Writes all of input to the program while collecting what it writes, until
-// at least `want` bytes of output have come. With to_the_end, the program's
-// input is closed once sent and the collecting goes on until the program
-// ends. Returns false if the program goes over its limits first.
-bool pump(const Build &build, Child &c, Outcome &r, const Stream &input, std::size_t want)
+// One round of the exchange with the program: collects what it writes, and
+// sends it what it can take of input from sent on. Returns false if the
+// program goes over its limits.
+bool exchange(Child &c, Outcome &r, const Stream &input, std::uint64_t &sent)
 {
-    std::uint64_t sent = 0;
     const std::uint64_t size = input.size();
-    for (;;) {
-        if (want == to_the_end && sent == size) {
+    pollfd fds[3] = {{c.out, POLLIN, 0}, {c.err, POLLIN, 0}, {-1, POLLOUT, 0}};
+    if (c.in >= 0 && sent < size)
+        fds[2].fd = c.in;
+    if (over_limits(c, r))
+        return false;
+    if (c.interrupted && !c.ended)
+        kill(c.pid, SIGUSR1);
+    // Looks for the program's end, and at its limits, now and then.
+    if (poll(fds, 3, c.interrupted ? 1 : 20) < 0 && errno != EINTR)
+        return false;
+    if (fds[0].revents != 0 && read_some(c.out, r.out) && c.shared_output)
+        std::erase(r.out, '\0');
+    if (fds[1].revents != 0)
+        read_some(c.err, r.err);
+    // A full pipe takes up to its size; so do the writes that follow.
+    while (fds[2].fd >= 0 && fds[2].revents != 0 && sent < size) {
+        const std::string_view piece = input.from(sent);
+        const ssize_t n = write(c.in, piece.data(), piece.size());
+        if (n > 0)
+            sent += static_cast<std::uint64_t>(n);
+        else if (errno != EAGAIN && errno != EINTR)
+            sent = size; // the program closed its input: the rest is not read
+        if (n <= 0)
+            break;
+    }
+    return true;
+}
+
+// Sends all of input to the program while collecting what it writes, until
+// it has shown at least `shown` bytes, or its output has ended. Returns false
+// if the program goes over its limits first.
+bool pump_until_shown(const Build &build, Child &c, Outcome &r, const Stream &input,
+                      std::size_t shown)
+{
+    for (std::uint64_t sent = 0;;) {
+        if (sent == input.size() && (shown_output(build, r).size() >= shown || c.out < 0))
+            return true;
+        if (!exchange(c, r, input, sent))
+            return false;
+    }
+}
+
+// Sends all of input, then closes the program's input, and collects what it
+// writes until it ends. Returns false if it goes over its limits first.
+bool pump_to_the_end(Child &c, Outcome &r, const Stream &input)
+{
+    for (std::uint64_t sent = 0;;) {
+        if (sent == input.size()) {
             close_fd(c.in);
             if (!c.ended && reap(c, r, WNOHANG))
                 drain(c, r);
+            if (c.out < 0 && c.err < 0)
+                return true;
         }
-        const bool all_out = want == to_the_end
-                                 ? c.out < 0 && c.err < 0
-                                 : shown_output(build, r).size() >= want || c.out < 0;
-        if (sent == size && all_out)
-            return true;
-        pollfd fds[3] = {{c.out, POLLIN, 0}, {c.err, POLLIN, 0}, {-1, POLLOUT, 0}};
-        if (c.in >= 0 && sent < size)
-            fds[2].fd = c.in;
-        if (over_limits(c, r))
+        if (!exchange(c, r, input, sent))
             return false;
-        // Looks for the program's end, and at its limits, now and then.
-        if (poll(fds, 3, 20) < 0 && errno != EINTR)
-            return false;
-        if (fds[0].revents != 0)
-            read_some(c.out, r.out);
-        if (fds[1].revents != 0)
-            read_some(c.err, r.err);
-        // A full pipe takes up to its size; so do the writes that follow.
-        while (fds[2].fd >= 0 && fds[2].revents != 0 && sent < size) {
-            const std::string_view piece = input.from(sent);
-            const ssize_t n = write(c.in, piece.data(), piece.size());
-            if (n > 0)
-                sent += static_cast<std::uint64_t>(n);
-            else if (errno != EAGAIN && errno != EINTR)
-                sent = size; // the program closed its input: the rest is not read
-            if (n <= 0)
-                break;
-        }
     }
 }
 
@@ -410,11 +455,10 @@ Outcome run_program(const std::string &program, const Stream &input,
     for (int attempt = 1;; attempt++) {
         Outcome r;
         Child c = start(build, program, cpu_limit);
-        finish(build, c, r, pump(build, c, r, input, to_the_end));
+        finish(build, c, r, pump_to_the_end(c, r, input));
         // Wine's own loader now and then fails as a process ends, under load;
         // a fault of the program fails the second run too.
-        const bool clean = r.finished && r.exited && r.status == 0;
-        if (clean || !build.windows || attempt == 2)
+        if (ended_cleanly(r) || !build.windows || attempt == 2)
             return r;
     }
 }
@@ -426,8 +470,8 @@ std::vector<Outcome> run_in_turn(const std::vector<std::string> &programs, const
     std::vector<Outcome> outcomes;
     for (const std::string &program : programs) {
         Outcome r;
-        Child c = start(build, program, std::chrono::seconds(5), {.input = fd});
-        finish(build, c, r, pump(build, c, r, {""}, to_the_end));
+        Child c = start(build, program, std::chrono::seconds(5), {}, fd);
+        finish(build, c, r, pump_to_the_end(c, r, {""}));
         r.left = rest_of(fd);
         outcomes.push_back(r);
     }
@@ -435,66 +479,180 @@ std::vector<Outcome> run_in_turn(const std::vector<std::string> &programs, const
     return outcomes;
 }
 
+namespace {
+
+// What a wired run gives the program where start's plain pipes will not do,
+// and the harness's ends that go with them.
+struct Ends {
+    int in = -1;        // the program's standard input
+    int out = -1;       // its standard output
+    int sender = -1;    // the harness's end of the program's input pipe
+    int reader = -1;    // what the harness reads the program's output from
+    int other_end = -1; // an end of the program's pipe that the harness only holds open
+    int thief = -1;     // a second reader of the program's input pipe
+    int writer = -1;    // a second writer of its output pipe
+};
+
+Ends prepare(const Wiring &wiring, const std::string &input)
+{
+    using Input = Wiring::Input;
+    using Output = Wiring::Output;
+    Ends e;
+    int ends[2];
+    if (wiring.input == Input::file) {
+        e.in = file_of(input);
+    } else if (wiring.input == Input::write_end) {
+        make_pipe(ends);
+        e.in = ends[1];
+        e.other_end = ends[0];
+    } else if (wiring.stolen_wakeups) {
+        make_pipe(ends);
+        fcntl(ends[0], F_SETFL, O_NONBLOCK);
+        fcntl(ends[1], F_SETFL, O_NONBLOCK);
+        e.in = ends[0];
+        e.sender = ends[1];
+        e.thief = dup(ends[0]);
+    }
+    switch (wiring.output) {
+    case Output::terminal:
+        e.out = open_terminal(e.reader);
+        if (wiring.nonblocking)
+            fcntl(e.out, F_SETFL, O_NONBLOCK);
+        break;
+    case Output::full_device:
+        e.out = open("/dev/full", O_WRONLY | O_CLOEXEC);
+        break;
+    case Output::small_file:
+        e.out = file_of("");
+        break;
+    case Output::reader_gone:
+        // Closed before the program starts, so that its first write fails.
+        make_pipe(ends);
+        close(ends[0]);
+        e.out = ends[1];
+        break;
+    case Output::read_end:
+        make_pipe(ends);
+        e.out = ends[0];
+        e.other_end = ends[1];
+        break;
+    case Output::shared_pipe:
+        make_pipe(ends);
+        fcntl(ends[1], F_SETFL, O_NONBLOCK);
+        e.out = ends[1];
+        e.reader = ends[0];
+        e.writer = dup(ends[1]);
+        break;
+    case Output::pipe:
+    case Output::closed:
+        break;
+    }
+    return e;
+}
+
+// Until the pause is over, sends a space that the thief takes back soon
+// after, again and again: the program is woken for input that is often gone
+// by the time it reads. The thief waits a little longer each time, so that
+// it comes between the program's poll and its read now and then, however
+// fast the machine.
+void send_and_steal(const Ends &e, std::chrono::milliseconds pause)
+{
+    const auto until = clock_type::now() + pause;
+    for (int k = 0; clock_type::now() < until; k++) {
+        char space = ' ';
+        if (write(e.sender, &space, 1) != 1)
+            continue;
+        const auto steal_at = clock_type::now() + std::chrono::microseconds(k % 40);
+        while (clock_type::now() < steal_at) {
+        }
+        if (read(e.thief, &space, 1) < 0) {
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
+
+// Fills the program's output pipe with NUL bytes whenever it has room, until
+// the program has ended, so that the two race for the room that the
+// harness's reads make.
+void share_output(int writer, pid_t program)
+{
+    const char zeros[4096] = {};
+    for (;;) {
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(program), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+            info.si_pid != 0)
+            return;
+        pollfd room = {writer, POLLOUT, 0};
+        if (poll(&room, 1, 5) == 1)
+            while (write(writer, zeros, sizeof zeros) > 0) {
+            }
+    }
+}
+
+} // namespace
+
 Outcome run_wired(const std::string &program, const std::string &input, const Wiring &wiring)
 {
-    using Output = Wiring::Output;
     const Build &build = tested_build();
-    Streams streams = {.nonblocking = wiring.nonblocking,
-                       .sigpipe_ignored = wiring.sigpipe_ignored};
-    if (wiring.input_in_file)
-        streams.input = file_of(input);
-    int master = -1;
-    if (wiring.output == Output::terminal) {
-        streams.output = open_terminal(master);
-        if (wiring.nonblocking)
-            fcntl(streams.output, F_SETFL, O_NONBLOCK);
-    } else if (wiring.output == Output::full_device)
-        streams.output = open("/dev/full", O_WRONLY | O_CLOEXEC);
-    else if (wiring.output == Output::small_file)
-        streams.output = file_of("");
-    else if (wiring.output == Output::reader_gone) {
-        // Closed before the program starts, so that its first write fails.
-        int ends[2] = {-1, -1};
-        if (pipe2(ends, O_CLOEXEC) != 0)
-            ADD_FAILURE() << "pipe: " << std::strerror(errno);
-        close(ends[0]);
-        streams.output = ends[1];
-    }
-    streams.closed_output = wiring.output == Output::closed;
-
+    Ends e = prepare(wiring, input);
     rlimit size_limit{};
     getrlimit(RLIMIT_FSIZE, &size_limit);
-    if (wiring.output == Output::small_file) {
+    if (wiring.output == Wiring::Output::small_file) {
         const rlimit small = {static_cast<rlim_t>(wiring.file_limit), size_limit.rlim_max};
         setrlimit(RLIMIT_FSIZE, &small);
     }
     Outcome r;
-    Child c = start(build, program, std::chrono::seconds(5), streams);
+    Child c = start(build, program, std::chrono::seconds(5), wiring, e.in, e.out);
     setrlimit(RLIMIT_FSIZE, &size_limit);
-    if (master >= 0) {
-        close(streams.output);
-        streams.output = -1;
-        c.out = master;
+    if (e.sender >= 0) {
+        close_fd(e.in);
+        c.in = e.sender;
+    }
+    if (e.reader >= 0) {
+        close_fd(e.out);
+        c.out = e.reader;
+    }
+    std::thread other_writer;
+    if (e.writer >= 0) {
+        c.shared_output = true;
+        other_writer = std::thread(share_output, e.writer, c.pid);
     }
 
-    std::this_thread::sleep_for(wiring.pause);
+    if (e.thief >= 0) {
+        send_and_steal(e, wiring.pause);
+    } else if (wiring.interrupted) {
+        // The handler is in place once the program has written; it then
+        // waits for its answers.
+        pump_until_shown(build, c, r, {""}, 1);
+        c.interrupted = true;
+        for (const auto until = clock_type::now() + wiring.pause; clock_type::now() < until;) {
+            kill(c.pid, SIGUSR1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    } else {
+        std::this_thread::sleep_for(wiring.pause);
+    }
     if (wiring.one_byte_at_a_time) {
         for (const char byte : input) {
-            pump(build, c, r, {std::string(1, byte)}, 0);
+            pump_until_shown(build, c, r, {std::string(1, byte)}, 0);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-    const bool whole = wiring.input_in_file || wiring.one_byte_at_a_time;
-    finish(build, c, r, pump(build, c, r, {whole ? "" : input}, to_the_end));
-    if (wiring.output == Output::small_file) {
-        lseek(streams.output, 0, SEEK_SET);
+    const bool sent = wiring.input != Wiring::Input::pipe || wiring.one_byte_at_a_time;
+    finish(build, c, r, pump_to_the_end(c, r, {sent ? "" : input}));
+    if (other_writer.joinable())
+        other_writer.join();
+    if (c.shared_output)
+        std::erase(r.out, '\0');
+    if (wiring.output == Wiring::Output::small_file) {
+        lseek(e.out, 0, SEEK_SET);
         Outcome written;
-        written.out = rest_of(streams.output);
+        written.out = rest_of(e.out);
         r.out = shown_output(build, written);
     }
-    if (wiring.input_in_file)
-        r.left = rest_of(streams.input);
-    for (int fd : {streams.input, streams.output})
+    if (wiring.input == Wiring::Input::file)
+        r.left = rest_of(e.in);
+    for (int fd : {e.in, e.out, e.other_end, e.thief, e.writer})
         close_fd(fd);
     return r;
 }
@@ -509,16 +667,17 @@ Outcome converse(const std::string &program, const std::vector<std::string> &tur
     std::string shown;
     for (std::size_t k = 0; k + 1 < turns.size(); k += 2) {
         shown += turns[k];
-        const bool in_time = pump(build, c, r, {""}, shown.size());
+        const bool in_time = pump_until_shown(build, c, r, {""}, shown.size());
         if (!in_time || shown_output(build, r) != shown) {
             r.stalled = true;
             break;
         }
-        pump(build, c, r, {turns[k + 1]}, 0);
+        pump_until_shown(build, c, r, {turns[k + 1]}, 0);
     }
-    finish(build, c, r, pump(build, c, r, {""}, to_the_end));
+    finish(build, c, r, pump_to_the_end(c, r, {""}));
     return r;
 }
+
 std::vector<Dialog> table(const std::string &program, const std::vector<Row> &rows)
 {
     std::vector<Dialog> t;
@@ -537,6 +696,11 @@ std::string dialog_name(const testing::TestParamInfo<Dialog> &info)
     return info.param.row.name;
 }
 
+bool ended_cleanly(const Outcome &r)
+{
+    return r.finished && r.exited && r.status == 0;
+}
+
 void expect_output(const Outcome &r, const std::string &output)
 {
     if (r.flooded) {
@@ -546,9 +710,8 @@ void expect_output(const Outcome &r, const std::string &output)
     }
     EXPECT_EQ(r.out, output);
     EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(r.finished) << "did not end by itself within its limits";
-    EXPECT_TRUE(r.exited) << "ended by a signal";
-    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(ended_cleanly(r)) << "finished within its limits " << r.finished << ", exited "
+                                  << r.exited << ", status " << r.status << ", signal " << r.signal;
 }
 
 void expect_dialog(const Dialog &d)

@@ -91,6 +91,11 @@ Outcome converse(const std::string &program, const std::vector<std::string> &tur
 // what a test looks for. The harness sends input and reads output as it does
 // for a plain run, unless told otherwise.
 struct Wiring {
+    enum class Input {
+        pipe,
+        file,      // a file that holds the input in full
+        write_end, // the write end of a pipe whose reader lives
+    };
     enum class Output {
         pipe,
         terminal,    // a pseudo-terminal, as in converse
@@ -98,14 +103,21 @@ struct Wiring {
         closed,
         reader_gone, // a pipe whose reader has closed it
         small_file,  // a file that may grow to file_limit bytes only, read back into out
+        read_end,    // the read end of a pipe whose writer lives
+        shared_pipe, // a non-blocking pipe that another writer fills with NUL bytes, taken out of
+                     // out
     };
     Output output = Output::pipe;
-    bool input_in_file = false;         // the input is a file, there in full; else a pipe
+    Input input = Input::pipe;
     bool nonblocking = false;           // its pipes, or its terminal, are non-blocking
     std::chrono::milliseconds pause{0}; // before anything is sent or read
     bool one_byte_at_a_time = false;    // the input is sent so, with pauses between
-    bool sigpipe_ignored = false;       // else SIGPIPE has its default, as a shell leaves it
-    long long file_limit = 0;           // for small_file
+    bool stolen_wakeups = false;  // in the pause, bytes sent to a non-blocking input are taken back
+    bool sigpipe_ignored = false; // else SIGPIPE has its default, as a shell leaves it
+    // SIGUSR1, caught without SA_RESTART, every millisecond or so, from the
+    // program's first text on.
+    bool interrupted = false;
+    long long file_limit = 0; // for small_file
 };
 
 Outcome run_wired(const std::string &program, const std::string &input, const Wiring &wiring);
@@ -131,6 +143,17 @@ std::string dialog_name(const testing::TestParamInfo<Dialog> &info);
 
 // The rows of one program's table.
 std::vector<Dialog> table(const std::string &program, const std::vector<Row> &rows);
+
+// Whether the program ended by itself within its limits, with status 0.
+bool ended_cleanly(const Outcome &outcome);
+
+// Names a parameterised test after its case's name.
+struct by_case_name {
+    template <typename Case> std::string operator()(const testing::TestParamInfo<Case> &info) const
+    {
+        return info.param.name;
+    }
+};
 
 // Checks a run's output byte for byte, with an empty standard error, and that
 // the program ended by itself with status 0.

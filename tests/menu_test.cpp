@@ -22,6 +22,9 @@ const std::vector<Row> exercises = {
     {"energy_sign_ends_the_code", "100-0.5\n",
      welcome(2) + value + "\nErro! Valor nao pode ser abaixo de 0."},
     {"energy_comma", "100 0,5\n", welcome(2) + value + energy_class + "A"},
+    // 0 and -0 are no value below 0: the menu's own test for it is apart.
+    {"energy_zero", "100 0\n", welcome(2) + value + energy_class + "A+"},
+    {"energy_minus_zero", "100 -0\n", welcome(2) + value + energy_class + "A+"},
     {"energy_comma_a_plus_top", "100 0,25\n", welcome(2) + value + energy_class + "A+"},
     {"energy_comma_a_bottom", "100 0,26\n", welcome(2) + value + energy_class + "A"},
     {"energy_comma_below_0", "100 -0,01\n",

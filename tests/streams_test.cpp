@@ -1,6 +1,7 @@
 // The programs on standard streams that are not plain blocking pipes: a
-// descriptor left non-blocking, answers that come a byte at a time, output
-// to a terminal, and output that cannot be written at all.
+// descriptor left non-blocking, shared with another process, or interrupted
+// by signals; answers that come a byte at a time, output to a terminal,
+// streams opened the wrong way, and output that cannot be written at all.
 #include "harness.h"
 #include "texts.h"
 
@@ -11,6 +12,7 @@
 
 using namespace std::chrono_literals;
 using namespace text;
+using Input = Wiring::Input;
 using Output = Wiring::Output;
 
 namespace {
@@ -44,7 +46,7 @@ const Dialogue &long_chain()
 TEST(NonBlocking, OutputToAReaderThatPauses)
 {
     const Outcome r = run_wired("testmenu", long_chain().input,
-                                {.input_in_file = true, .nonblocking = true, .pause = 300ms});
+                                {.input = Input::file, .nonblocking = true, .pause = 300ms});
     expect_output(r, long_chain().output);
 }
 
@@ -55,7 +57,7 @@ TEST(NonBlocking, OutputToATerminalThatPauses)
         GTEST_SKIP() << "Wine takes a Linux terminal for a console of the program's own";
     const Outcome r = run_wired(
         "testmenu", long_chain().input,
-        {.output = Output::terminal, .input_in_file = true, .nonblocking = true, .pause = 300ms});
+        {.output = Output::terminal, .input = Input::file, .nonblocking = true, .pause = 300ms});
     expect_output(r, long_chain().output + "\n");
 }
 
@@ -63,6 +65,39 @@ TEST(NonBlocking, InputThatComesLate)
 {
     const Outcome r = run_wired("powercalc", "2 5\n", {.nonblocking = true, .pause = 300ms});
     expect_output(r, power_prompts + "32");
+}
+
+// Another writer takes the room that poll said was there: the write waits
+// again.
+TEST(NonBlocking, OutputSharedWithAnotherWriter)
+{
+    if (tested_build().web)
+        GTEST_SKIP() << host_streams_only;
+    const Outcome r =
+        run_wired("testmenu", long_chain().input, {.output = Output::shared_pipe, .pause = 300ms});
+    expect_output(r, long_chain().output);
+}
+
+// Another reader takes the bytes that poll said were there: the read waits
+// again, and the input has not ended.
+TEST(NonBlocking, InputWhoseBytesAnotherReaderTakes)
+{
+    if (tested_build().web)
+        GTEST_SKIP() << host_streams_only;
+    const Outcome r = run_wired("powercalc", "2 5\n",
+                                {.nonblocking = true, .pause = 300ms, .stolen_wakeups = true});
+    expect_output(r, power_prompts + "32");
+}
+
+// A signal caught without SA_RESTART interrupts reads and writes, which
+// are made again.
+TEST(Signals, InterruptedReadsAndWritesGoOn)
+{
+    if (tested_build().windows || tested_build().web)
+        GTEST_SKIP() << "a library preloaded into the program is Linux's";
+    const Outcome r =
+        run_wired("testmenu", long_chain().input, {.pause = 100ms, .interrupted = true});
+    expect_output(r, long_chain().output);
 }
 
 TEST(Input, AnswersThatComeAByteAtATime)
@@ -86,25 +121,31 @@ long long size_written(const std::string &text)
     return static_cast<long long>(text.size()) + (tested_build().windows ? lines : 0);
 }
 
+// Standard input the write end of a pipe: nothing can be read from it, and
+// the input ends at once.
+TEST(WrongWay, InputTheWriteEndOfAPipe)
+{
+    if (tested_build().web)
+        GTEST_SKIP() << host_streams_only;
+    expect_output(run_wired("powercalc", "", {.input = Input::write_end}), base + invalid);
+}
+
 struct Failure {
     std::string name;
     Wiring wiring;
-    long long writes; // the program's write calls in all, as Linux counts them
 };
 
-// The write that fails is made once more when poll says that the output is
-// ready, as a non-blocking one would be, then the line follows. Linux does
-// not count a write to a descriptor that is not open.
 const std::vector<Failure> failures = {
-    {"full_device", {.output = Output::full_device}, 3},
-    {"closed", {.output = Output::closed}, 1},
-    {"reader_gone", {.output = Output::reader_gone, .sigpipe_ignored = true}, 3},
+    {"full_device", {.output = Output::full_device}},
+    {"closed", {.output = Output::closed}},
+    {"reader_gone", {.output = Output::reader_gone, .sigpipe_ignored = true}},
+    // Standard output the read end of a pipe: nothing can be written to it.
+    {"read_end_of_a_pipe", {.output = Output::read_end}},
     // Past the menu, when some answers have been taken.
     {"file_full_after_the_menu",
      {.output = Output::small_file,
-      .input_in_file = true,
-      .file_limit = size_written(menu_with_exit)},
-     4},
+      .input = Input::file,
+      .file_limit = size_written(menu_with_exit)}},
 };
 
 void PrintTo(const Failure &f, std::ostream *os)
@@ -114,8 +155,9 @@ void PrintTo(const Failure &f, std::ostream *os)
 
 class OutputFails : public testing::TestWithParam<Failure> {};
 
-// One line on standard error and status 1, after the first write that
-// failed; what the program had read and not taken stays in the file.
+// One line on standard error and status 1, at once, after the first write
+// that failed; nothing is written after what fitted, and what the program
+// had read and not taken stays in the file.
 TEST_P(OutputFails, SaysSoOnceAndEnds)
 {
     if (tested_build().web)
@@ -126,9 +168,6 @@ TEST_P(OutputFails, SaysSoOnceAndEnds)
     EXPECT_EQ(r.err, cannot_write);
     EXPECT_TRUE(r.finished && r.exited);
     EXPECT_EQ(r.status, 1);
-    if (!tested_build().windows) {
-        EXPECT_EQ(r.writes, GetParam().writes);
-    }
     if (wiring.output == Output::small_file) {
         EXPECT_EQ(r.out, menu_with_exit);
         const std::size_t taken = input.size() - r.left.size();
@@ -139,10 +178,7 @@ TEST_P(OutputFails, SaysSoOnceAndEnds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, OutputFails, testing::ValuesIn(failures),
-                         [](const testing::TestParamInfo<Failure> &test) {
-                             return test.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(All, OutputFails, testing::ValuesIn(failures), by_case_name());
 
 // The last text fails as the program ends: the answers that powercalc did not
 // take are still there for the next program.
@@ -152,7 +188,7 @@ TEST(OutputFailsAtTheEnd, LeavesTheRestForTheNextProgram)
         GTEST_SKIP() << host_streams_only;
     const Outcome r = run_wired(
         "powercalc", "2 5 0,5\n",
-        {.output = Output::small_file, .input_in_file = true, .file_limit = size_written(base)});
+        {.output = Output::small_file, .input = Input::file, .file_limit = size_written(base)});
     EXPECT_EQ(r.out, base);
     EXPECT_EQ(r.err, cannot_write);
     EXPECT_EQ(r.status, 1);

@@ -17,8 +17,8 @@ TEST_P(Stress, AnyInputEndsCleanly)
     for (int k = 0; k < 2000; k++) {
         const std::string input = generated_input(rng);
         const Outcome r = run_program(GetParam(), input, std::chrono::seconds(2));
-        const bool clean = r.finished && r.exited && r.status == 0 && r.err.empty() &&
-                           r.out.size() <= 1024 + 64 * input.size();
+        const bool clean =
+            ended_cleanly(r) && r.err.empty() && r.out.size() <= 1024 + 64 * input.size();
         ASSERT_TRUE(clean) << "case " << k << ", input of " << input.size()
                            << " bytes: " << testing::PrintToString(input.substr(0, 200))
                            << "\nfinished " << r.finished << ", flooded " << r.flooded

@@ -298,9 +298,6 @@ TEST_P(Window, Dialog)
     EXPECT_EQ(wrong, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Window, testing::ValuesIn(cases),
-                         [](const testing::TestParamInfo<WindowCase> &test) {
-                             return test.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(All, Window, testing::ValuesIn(cases), by_case_name());
 
 } // namespace

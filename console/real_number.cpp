@@ -1,4 +1,4 @@
-#include "real_form.h"
+#include "real_number.h"
 
 #include "input.h"
 
@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
-// The normal form is a sign, "0." ("0x." for a hex float), the significant
-// digits, and the exponent after "e" ("p"). A value halfway between two
+// A real number as scanf's "%f" reads it, with a decimal point or a comma,
+// taken from the input into a normal form for strtod and strtof: "0." ("0x."
+// for a hex float), the significant digits, and the exponent after "e"
+// ("p"); or the words "inf" and "nan". The sign is kept apart. A value halfway between two
 // doubles has at most 768 significant digits, and one between two floats at
 // most 113, so the first max_digits digits lie on the same side of each such
 // value as all the digits typed; a last digit 1 in place of dropped digits
@@ -103,91 +105,116 @@ const char *scan_word(int c)
     return "nan";
 }
 
-} // namespace
-
-bool scan_real(char (&text)[real_form_size], bool &negative)
-{
-    int c = skip_space();
-    char *t = text;
-    negative = c == '-';
-    if (c == '-' || c == '+')
-        c = take_and_peek();
-    if (lower(c) == 'i' || lower(c) == 'n') {
-        const char *word = scan_word(c);
-        if (word != nullptr)
-            std::memcpy(t, word, std::strlen(word) + 1);
-        return word != nullptr;
-    }
-
-    bool number = false; // a start of the token is a number
-    bool hex = false;
-    if (c == '0') {
-        number = true;
-        c = take_and_peek();
-        if (lower(c) == 'x') {
-            hex = true;
-            c = take_and_peek();
-        }
-    }
-    char digits[max_digits + 1];
+// The digits of a number as they are taken: the first max_digits significant
+// ones, whether any dropped after them is not 0, and the power of the base
+// by which 0.digits is the value.
+struct digits {
+    char kept[max_digits + 1];
     std::size_t count = 0;
-    bool dropped = false; // digits past max_digits that are not all 0
-    bool point = false;
-    bool mantissa = number && !hex; // a digit of the base
-    std::int64_t scale = 0;         // the value is 0.digits times the base to this power
-    for (;; c = peek_byte()) {
+    bool dropped_nonzero = false;
+    std::int64_t scale = 0;
+    bool any = false; // a digit of the base was seen
+};
+
+// Takes the digits of a number and its one decimal point or comma, from c
+// on; returns the byte after them.
+int scan_digits(int c, bool hex, digits &d)
+{
+    for (bool point = false;; c = peek_byte()) {
         if ((c == '.' || c == ',') && !point) {
             point = true;
             take_byte();
             continue;
         }
         if (!is_digit_of(c, hex))
-            break;
-        mantissa = true;
-        if (count == 0 && c == '0') {
-            const std::int64_t zeros = take_run(hex, true, dropped);
+            return c;
+        d.any = true;
+        if (d.count == 0 && c == '0') {
+            const std::int64_t zeros = take_run(hex, true, d.dropped_nonzero);
             if (point)
-                scale = add(scale, -zeros);
+                d.scale = add(d.scale, -zeros);
             continue;
         }
         std::int64_t n = 1;
-        if (count < max_digits) {
-            digits[count++] = static_cast<char>(c);
+        if (d.count < max_digits) {
+            d.kept[d.count++] = static_cast<char>(c);
             take_byte();
         } else {
-            n = take_run(hex, false, dropped);
+            n = take_run(hex, false, d.dropped_nonzero);
         }
         if (!point)
-            scale = add(scale, n);
+            d.scale = add(d.scale, n);
     }
+}
 
-    std::int64_t exponent = 0;
-    if (mantissa && lower(c) == (hex ? 'p' : 'e')) {
+// Takes the exponent that c starts, "e" ("p" for a hex float), its sign and
+// its digits; returns it, 0 if c starts none.
+std::int64_t scan_exponent(int c, bool hex)
+{
+    if (lower(c) != (hex ? 'p' : 'e'))
+        return 0;
+    c = take_and_peek();
+    const bool minus = c == '-';
+    if (c == '-' || c == '+')
         c = take_and_peek();
-        const bool minus = c == '-';
-        if (c == '-' || c == '+')
-            c = take_and_peek();
-        for (; is_digit(c); c = take_and_peek())
-            exponent = exponent >= max_count / 10 ? max_count : exponent * 10 + (c - '0');
-        if (minus)
-            exponent = -exponent;
-    }
-    if (!mantissa && !number)
-        return false;
+    std::int64_t exponent = 0;
+    for (; is_digit(c); c = take_and_peek())
+        exponent = exponent >= max_count / 10 ? max_count : exponent * 10 + (c - '0');
+    return minus ? -exponent : exponent;
+}
+
+// Writes 0.digits times the base to the power of their scale and exponent
+// in the normal form; no digit but 0 is the number 0.
+void write_normal_form(char (&text)[real_form_size], bool hex, digits &d, std::int64_t exponent)
+{
+    char *t = text;
     *t++ = '0';
-    if (count > 0) {
-        if (dropped)
-            digits[count++] = '1';
+    if (d.count > 0) {
+        if (d.dropped_nonzero)
+            d.kept[d.count++] = '1';
         if (hex)
             *t++ = 'x';
         *t++ = '.';
-        t = std::copy(digits, digits + count, t);
+        t = std::copy(d.kept, d.kept + d.count, t);
         const std::int64_t bound = hex ? 1100 : 400;
         *t++ = hex ? 'p' : 'e';
         t = std::to_chars(t, text + real_form_size - 1,
-                          std::clamp((hex ? 4 * scale : scale) + exponent, -bound, bound))
+                          std::clamp((hex ? 4 * d.scale : d.scale) + exponent, -bound, bound))
                 .ptr;
     }
     *t = '\0';
+}
+
+} // namespace
+
+bool scan_real(char (&text)[real_form_size], bool &negative)
+{
+    int c = skip_space();
+    negative = c == '-';
+    if (c == '-' || c == '+')
+        c = take_and_peek();
+    if (lower(c) == 'i' || lower(c) == 'n') {
+        const char *word = scan_word(c);
+        if (word != nullptr)
+            std::memcpy(text, word, std::strlen(word) + 1);
+        return word != nullptr;
+    }
+    // A leading 0 is a number, even when an "x" after it has no hex digit.
+    bool zero = false;
+    bool hex = false;
+    if (c == '0') {
+        zero = true;
+        c = take_and_peek();
+        if (lower(c) == 'x') {
+            hex = true;
+            c = take_and_peek();
+        }
+    }
+    digits d;
+    d.any = zero && !hex;
+    c = scan_digits(c, hex, d);
+    if (!d.any && !zero)
+        return false;
+    write_normal_form(text, hex, d, d.any ? scan_exponent(c, hex) : 0);
     return true;
 }

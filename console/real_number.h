@@ -3,7 +3,7 @@
 #include <cstddef>
 
 // The first max_digits significant digits of a real number are kept; see
-// real_form.cpp for why that is enough.
+// real_number.cpp for why that is enough.
 constexpr std::size_t max_digits = 800;
 constexpr std::size_t real_form_size = max_digits + 32;
 

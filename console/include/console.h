@@ -71,9 +71,12 @@ template <typename... Args> struct print_format {
     }
 };
 
-// The two halves of print: text as it stands, and a checked format.
+// The two halves of print, which checks their formats: text as it stands,
+// and a format. They are called through print only.
+namespace detail {
 void write_text(const char *text, std::size_t size);
 void write_formatted(const char *format, ...);
+} // namespace detail
 
 // Writes to standard output as printf writes format and its arguments. Plain
 // text costs a copy, not a pass through printf.
@@ -81,10 +84,18 @@ template <typename... Args>
 void print(print_format<std::type_identity_t<Args>...> format, Args... args)
 {
     if constexpr (sizeof...(Args) == 0)
-        write_text(format.text, format.size);
+        detail::write_text(format.text, format.size);
     else
-        write_formatted(format.text, args...);
+        detail::write_formatted(format.text, args...);
 }
 
 // Tells the user that an answer could not be read.
 void invalid_input();
+
+// Ends the dialog, the one way out of every program, which main returns
+// through: writes what is left of the dialog and what the screen needs after
+// it (on Windows, in a console window of the program's own, then waits for
+// Enter), gives the answers read ahead and not taken back to a file for the
+// next program, and returns the program's status: 0, or 1 if the dialog
+// could not be written.
+int end_dialog();

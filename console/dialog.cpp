@@ -1,0 +1,10 @@
+#include "console.h"
+#include "input.h"
+#include "output.h"
+
+int end_dialog()
+{
+    const bool written = end_output();
+    stop_reading();
+    return written ? 0 : 1;
+}
