@@ -71,7 +71,7 @@ for p in powercalc energyclass paritycount citytemp testmenu quickmenu; do
     row "$p" "$(instructions "$work/$p.in" "$bin/$p")" \
         "$(instructions "$work/$p.in" "$baseline" "$p")" \
         "$(wall_ms "$work/$p.in" "$bin/$p")" "$(wall_ms "$work/$p.in" "$baseline" "$p")" \
-        "<= 1.02"
+        "<= 1.0"
 done
 
 header "2. Extreme numbers in the power, against base 2 and exponent 5"
