@@ -13,6 +13,7 @@ struct screen_ending {
     bool wait_for_enter;   // once the text shows
 };
 
-// Decided before the first text shows: a program that reads the window's
-// text back is counted on the console once it attaches.
+// Decided before the first text shows, while the console's processes are
+// the program's own: a process that attaches to the console later, such as
+// a tool that reads the window's text, would be counted with them.
 screen_ending look_at_screen();

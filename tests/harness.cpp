@@ -589,6 +589,26 @@ void share_output(int writer, pid_t program)
     }
 }
 
+// The pause before the answers are sent, in which the thief steals, or
+// signals come, or nothing happens.
+void pause(const Build &build, Child &c, Outcome &r, const Ends &e, const Wiring &wiring)
+{
+    if (e.thief >= 0) {
+        send_and_steal(e, wiring.pause);
+    } else if (wiring.interrupted) {
+        // The handler is in place once the program has written; it then
+        // waits for its answers.
+        pump_until_shown(build, c, r, {""}, 1);
+        c.interrupted = true;
+        for (const auto until = clock_type::now() + wiring.pause; clock_type::now() < until;) {
+            kill(c.pid, SIGUSR1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    } else {
+        std::this_thread::sleep_for(wiring.pause);
+    }
+}
+
 } // namespace
 
 Outcome run_wired(const std::string &program, const std::string &input, const Wiring &wiring)
@@ -618,20 +638,7 @@ Outcome run_wired(const std::string &program, const std::string &input, const Wi
         other_writer = std::thread(share_output, e.writer, c.pid);
     }
 
-    if (e.thief >= 0) {
-        send_and_steal(e, wiring.pause);
-    } else if (wiring.interrupted) {
-        // The handler is in place once the program has written; it then
-        // waits for its answers.
-        pump_until_shown(build, c, r, {""}, 1);
-        c.interrupted = true;
-        for (const auto until = clock_type::now() + wiring.pause; clock_type::now() < until;) {
-            kill(c.pid, SIGUSR1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    } else {
-        std::this_thread::sleep_for(wiring.pause);
-    }
+    pause(build, c, r, e, wiring);
     if (wiring.one_byte_at_a_time) {
         for (const char byte : input) {
             pump_until_shown(build, c, r, {std::string(1, byte)}, 0);
