@@ -6,17 +6,21 @@ set(CPACK_PACKAGE_CONTACT "Exercicios maintainers <maintainers@exercicios.invali
 
 # What each build installs besides the programs: the guide for users, in
 # Portuguese, the documents and the manual pages.
-if(EMSCRIPTEN)
-    set(CPACK_GENERATOR ZIP)
-elseif(WIN32)
-    # With CR LF line ends and a UTF-8 byte-order mark, so that every
-    # Windows editor, Notepad before 2019 and cmd's type among them, shows
-    # it as it is. Beside the programs, at the top of the zip.
+if(WIN32 OR EMSCRIPTEN)
+    # The guide of the Windows zip and of the web zip, which people unpack
+    # on Windows too: with CR LF line ends and a UTF-8 byte-order mark, so
+    # that every Windows editor, Notepad before 2019 and cmd's type among
+    # them, shows it as it is.
     file(READ LEIA-ME.txt guide)
     string(REPLACE "\n" "\r\n" guide "${guide}")
     string(ASCII 239 187 191 byte_order_mark)
     file(WRITE ${PROJECT_BINARY_DIR}/LEIA-ME.txt "${byte_order_mark}${guide}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LEIA-ME.txt)
+endif()
+if(EMSCRIPTEN)
+    set(CPACK_GENERATOR ZIP)
+elseif(WIN32)
+    # Beside the programs, at the top of the zip.
     install(FILES README.md LICENSE ${PROJECT_BINARY_DIR}/LEIA-ME.txt DESTINATION .)
     include(cmake/windows/installer.cmake)
     set(CPACK_GENERATOR ZIP NSIS)

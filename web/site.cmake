@@ -1,14 +1,17 @@
-# Run by the build (cmake -P): makes the site from the page, its icon and
-# the programs, and a zip of it, the same from every build of a commit:
-# fixed modes, the files in order, and one time for them all, the commit's.
-# Given: PAGE (web/), ICON (its SVG source), RSVG (rsvg-convert), PROGRAMS,
-# SITE, ZIP, TOP (the zip's folder), DATE (seconds since 1970).
+# Run by the build (cmake -P): makes the site from the page, its icon, the
+# programs and the documents, and a zip of it, the same from every build of
+# a commit: fixed modes, the files in order, and one time for them all, the
+# commit's. Given: PAGE (web/), ICON (its SVG source), RSVG (rsvg-convert),
+# GUIDE (LEIA-ME.txt as Windows shows it), README, PROGRAMS, SITE, ZIP, TOP
+# (the zip's folder), DATE (seconds since 1970).
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/programs)
 foreach(file index.html page.js run_program.js style.css manifest.webmanifest)
     file(COPY_FILE ${PAGE}/${file} ${SITE}/${file})
 endforeach()
 file(COPY_FILE ${PAGE}/../LICENSE ${SITE}/LICENSE)
+file(COPY_FILE ${GUIDE} ${SITE}/LEIA-ME.txt)
+file(COPY_FILE ${README} ${SITE}/README.md)
 file(COPY_FILE ${ICON} ${SITE}/icon.svg)
 foreach(size 192 512)
     execute_process(COMMAND ${RSVG} -w ${size} -h ${size} -o ${SITE}/icon-${size}.png ${ICON}
