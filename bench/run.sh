@@ -66,7 +66,7 @@ echo "Machine: $(uname -m), $(nproc) cores, $(awk -F': ' '/model name/ { print $
 header "1. Start-up and a short dialog, against the same dialog in plain C (ratio to it)"
 declare -A dialog=([powercalc]='2 5' [energyclass]='0.5' [paritycount]='2 4'
     [citytemp]='Lisboa Porto 10' [testmenu]='10 2 5' [quickmenu]='10 2 5')
-for p in powercalc energyclass paritycount citytemp testmenu quickmenu; do
+for p in $(cat build/release/programs.txt); do
     echo "${dialog[$p]}" >"$work/$p.in"
     row "$p" "$(instructions "$work/$p.in" "$bin/$p")" \
         "$(instructions "$work/$p.in" "$baseline" "$p")" \

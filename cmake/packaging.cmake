@@ -4,6 +4,19 @@
 set(CPACK_PACKAGE_CONTACT "Exercicios maintainers <maintainers@exercicios.invalid>"
     CACHE STRING "Maintainer contact written into the packages")
 
+# The manual page of a program, in English or in Portuguese (language ""
+# or pt), with the project's version put in: its path in the build. quickmenu
+# shares the page of testmenu.
+function(manual_page program language path)
+    set(page ${program})
+    if(program STREQUAL quickmenu)
+        set(page testmenu)
+    endif()
+    set(built ${PROJECT_BINARY_DIR}/manual/${language}/${page}.1)
+    configure_file(${PROJECT_SOURCE_DIR}/man/${language}/${page}.1 ${built} @ONLY)
+    set(${path} ${built} PARENT_SCOPE)
+endfunction()
+
 # What each build installs besides the programs: the guide for users, in
 # Portuguese, the documents and the manual pages.
 if(WIN32 OR EMSCRIPTEN)
@@ -29,12 +42,9 @@ elseif(PORTABLE)
     # top (man -M man powercalc), to run where it is unpacked.
     install(FILES README.md LEIA-ME.txt LICENSE DESTINATION .)
     foreach(language IN ITEMS "" pt)
-        foreach(page IN LISTS programs)
-            set(source man/${language}/${page}.1)
-            if(page STREQUAL quickmenu)
-                set(source man/${language}/testmenu.1)
-            endif()
-            install(FILES ${source} DESTINATION man/${language}/man1 RENAME ${page}.1)
+        foreach(program IN LISTS programs)
+            manual_page(${program} "${language}" page)
+            install(FILES ${page} DESTINATION man/${language}/man1 RENAME ${program}.1)
         endforeach()
     endforeach()
     string(TOLOWER ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR} system)
@@ -43,27 +53,28 @@ elseif(PORTABLE)
 else()
     # Manual pages, in English and in Portuguese, and the changelog,
     # compressed as Debian has them: gzip -9, without a name or a time in the
-    # header. quickmenu shares the page of testmenu.
+    # header. A program that shares another's page has a link to it.
     find_program(GZIP gzip REQUIRED)
     set(all_pages "")
     foreach(language IN ITEMS "" pt)
-        set(dir man${language})
+        set(dir ${PROJECT_BINARY_DIR}/man${language})
         set(pages "")
-        file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/${dir})
-        foreach(page IN LISTS programs)
-            if(page STREQUAL quickmenu)
+        file(MAKE_DIRECTORY ${dir})
+        foreach(program IN LISTS programs)
+            manual_page(${program} "${language}" page)
+            get_filename_component(name ${page} NAME)
+            if(NOT name STREQUAL ${program}.1)
+                file(CREATE_LINK ${name}.gz ${dir}/${program}.1.gz SYMBOLIC)
+                list(APPEND pages ${dir}/${program}.1.gz)
                 continue()
             endif()
-            set(source ${PROJECT_SOURCE_DIR}/man/${language}/${page}.1)
-            add_custom_command(OUTPUT ${dir}/${page}.1.gz
-                COMMAND ${GZIP} -9nc ${source} > ${dir}/${page}.1.gz
-                DEPENDS ${source} VERBATIM)
-            list(APPEND pages ${PROJECT_BINARY_DIR}/${dir}/${page}.1.gz)
+            add_custom_command(OUTPUT ${dir}/${name}.gz
+                COMMAND ${GZIP} -9nc ${page} > ${dir}/${name}.gz
+                DEPENDS ${page} VERBATIM)
+            list(APPEND pages ${dir}/${name}.gz)
+            list(APPEND all_pages ${dir}/${name}.gz)
         endforeach()
-        file(CREATE_LINK testmenu.1.gz ${PROJECT_BINARY_DIR}/${dir}/quickmenu.1.gz SYMBOLIC)
-        install(FILES ${pages} ${PROJECT_BINARY_DIR}/${dir}/quickmenu.1.gz
-            DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
-        list(APPEND all_pages ${pages})
+        install(FILES ${pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
     endforeach()
     configure_file(cmake/debian/changelog.in changelog @ONLY)
     add_custom_command(OUTPUT changelog.gz

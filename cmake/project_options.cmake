@@ -1,9 +1,13 @@
-# Flags that every target of the project links PRIVATE.
+# The warnings, for the programs and the tests alike: errors in CI.
+add_library(warnings INTERFACE)
+target_compile_options(warnings INTERFACE -Wall -Wextra -Wpedantic -Wconversion -Wshadow
+    $<$<BOOL:${WARNINGS_AS_ERRORS}>:-Werror>)
+
+# Flags that every target of the programs links PRIVATE.
 add_library(project_options INTERFACE)
+target_link_libraries(project_options INTERFACE warnings)
 
 target_compile_options(project_options INTERFACE
-    -Wall -Wextra -Wpedantic -Wconversion -Wshadow
-    $<$<BOOL:${WARNINGS_AS_ERRORS}>:-Werror>
     # Nothing throws and nothing asks for a type at run time: the programs
     # need none of the C++ runtime.
     $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>)

@@ -1,6 +1,10 @@
 # The programs as WebAssembly modules for a page, or for node in the tests:
 # one script a program, with its module inside, that waits for its answers
 # without holding up the page.
+
+# Emscripten's linker runs node with Debian's acorn, which a node of its own
+# (not Debian's) finds only on this path.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 target_link_options(project_options INTERFACE
     # A read waits for the page: the program is unwound and wound back.
     -sASYNCIFY

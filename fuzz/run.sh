@@ -13,8 +13,6 @@ cd "$(dirname "$0")/.."
 
 target=${1:?usage: fuzz/run.sh PROGRAM|all [SECONDS]}
 seconds=${2:-}
-programs=(powercalc energyclass paritycount citytemp testmenu quickmenu)
-[[ $target == all ]] || programs=("$target")
 [[ $target != all || -n $seconds ]] || { echo "fuzz/run.sh all needs SECONDS" >&2; exit 2; }
 
 for tool in afl-fuzz:afl++ afl-cc:afl++ cmake:cmake ninja:ninja-build; do
@@ -24,6 +22,9 @@ done
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz >/dev/null
+# The programs, from the build's one list of them.
+mapfile -t programs <build/fuzz/programs.txt
+[[ $target == all ]] || programs=("$target")
 
 export AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
 export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0

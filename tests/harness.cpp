@@ -439,6 +439,18 @@ Build build_in(const std::string &dir)
     return build;
 }
 
+const std::vector<std::string> &program_names()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        std::istringstream all(PROGRAM_NAMES);
+        for (std::string name; std::getline(all, name, ',');)
+            list.push_back(name);
+        return list;
+    }();
+    return names;
+}
+
 const Build &tested_build()
 {
     static const Build build = [] {

@@ -48,6 +48,9 @@ struct Build {
 
 Build build_in(const std::string &dir);
 
+// The six programs' names, from the build's one list of them.
+const std::vector<std::string> &program_names();
+
 // The programs that the tables check: this build's, or the Windows ones in
 // the folder that DIALOG_WINE_DIR names, or the web ones in DIALOG_WEB_DIR's.
 const Build &tested_build();

@@ -9,7 +9,7 @@
 
 namespace {
 
-class Stress : public testing::TestWithParam<const char *> {};
+class Stress : public testing::TestWithParam<std::string> {};
 
 TEST_P(Stress, AnyInputEndsCleanly)
 {
@@ -27,11 +27,9 @@ TEST_P(Stress, AnyInputEndsCleanly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Stress,
-                         testing::Values("powercalc", "energyclass", "paritycount", "citytemp",
-                                         "testmenu", "quickmenu"),
-                         [](const testing::TestParamInfo<const char *> &test) {
-                             return std::string(test.param);
+INSTANTIATE_TEST_SUITE_P(All, Stress, testing::ValuesIn(program_names()),
+                         [](const testing::TestParamInfo<std::string> &test) {
+                             return test.param;
                          });
 
 } // namespace

@@ -2,13 +2,16 @@
 # programs and the documents, and a zip of it, the same from every build of
 # a commit: fixed modes, the files in order, and one time for them all, the
 # commit's. Given: PAGE (web/), ICON (its SVG source), RSVG (rsvg-convert),
-# GUIDE (LEIA-ME.txt as Windows shows it), README, PROGRAMS, SITE, ZIP, TOP
-# (the zip's folder), DATE (seconds since 1970).
+# GUIDE (LEIA-ME.txt as Windows shows it), README, LINKS (the page's list of
+# the programs), PROGRAMS, SITE, ZIP, TOP (the zip's folder), DATE (seconds
+# since 1970).
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/programs)
-foreach(file index.html page.js run_program.js style.css manifest.webmanifest)
+foreach(file page.js run_program.js style.css manifest.webmanifest)
     file(COPY_FILE ${PAGE}/${file} ${SITE}/${file})
 endforeach()
+file(READ ${LINKS} PROGRAM_LINKS)
+configure_file(${PAGE}/index.html ${SITE}/index.html @ONLY)
 file(COPY_FILE ${PAGE}/../LICENSE ${SITE}/LICENSE)
 file(COPY_FILE ${GUIDE} ${SITE}/LEIA-ME.txt)
 file(COPY_FILE ${README} ${SITE}/README.md)
