@@ -90,14 +90,18 @@ TEST(NonBlocking, InputWhoseBytesAnotherReaderTakes)
 }
 
 // A signal caught without SA_RESTART interrupts reads and writes, which
-// are made again.
+// are made again; on non-blocking streams it interrupts the wait in poll
+// too.
 TEST(Signals, InterruptedReadsAndWritesGoOn)
 {
     if (tested_build().windows || tested_build().web)
         GTEST_SKIP() << "a library preloaded into the program is Linux's";
-    const Outcome r =
-        run_wired("testmenu", long_chain().input, {.pause = 100ms, .interrupted = true});
-    expect_output(r, long_chain().output);
+    for (const bool nonblocking : {false, true}) {
+        const Outcome r =
+            run_wired("testmenu", long_chain().input,
+                      {.nonblocking = nonblocking, .pause = 100ms, .interrupted = true});
+        expect_output(r, long_chain().output);
+    }
 }
 
 TEST(Input, AnswersThatComeAByteAtATime)
@@ -122,12 +126,12 @@ long long size_written(const std::string &text)
 }
 
 // Standard input the write end of a pipe: nothing can be read from it, and
-// the input ends at once.
+// the input ends at once, with no byte taken for an answer.
 TEST(WrongWay, InputTheWriteEndOfAPipe)
 {
     if (tested_build().web)
         GTEST_SKIP() << host_streams_only;
-    expect_output(run_wired("powercalc", "", {.input = Input::write_end}), base + invalid);
+    expect_output(run_wired("citytemp", "", {.input = Input::write_end}), first_city + invalid);
 }
 
 struct Failure {
