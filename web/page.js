@@ -253,12 +253,12 @@ function end_answers() {
 function interrupt() {
     const run = current;
     if (!run?.live) return;
-    hand_over_nothing_more(run, answer.value + '^C\n');
+    echo_last(run, answer.value + '^C\n');
     finish(run, `${run.name}: o programa foi interrompido.`);
 }
 
-// The run's last text, and nothing it writes after.
-function hand_over_nothing_more(run, text) {
+// Echoes the last text of a run that is about to be left where it waits.
+function echo_last(run, text) {
     flush(run);
     add_to_dialog(text, 'answer');
     answer.value = '';
