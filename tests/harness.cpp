@@ -303,6 +303,20 @@ bool read_some(int &fd, std::string &into)
     return n > 0;
 }
 
+// Appends what the program's output holds, without the NUL bytes of another
+// writer that shares it. Returns whether anything came.
+bool read_output(Child &c, Outcome &r)
+{
+    const std::size_t before = r.out.size();
+    if (!read_some(c.out, r.out))
+        return false;
+    if (c.shared_output)
+        r.out.erase(
+            std::remove(r.out.begin() + static_cast<std::ptrdiff_t>(before), r.out.end(), '\0'),
+            r.out.end());
+    return true;
+}
+
 // Takes what is left in the pipes of a program that has ended. Processes it
 // started (Wine's) may hold the pipes open, so their end is not waited for.
 void drain(Child &c, Outcome &r)
@@ -310,7 +324,7 @@ void drain(Child &c, Outcome &r)
     for (int *fd : {&c.out, &c.err}) {
         if (*fd >= 0)
             fcntl(*fd, F_SETFL, O_NONBLOCK);
-        while (*fd >= 0 && read_some(*fd, fd == &c.out ? r.out : r.err)) {
+        while (*fd >= 0 && (fd == &c.out ? read_output(c, r) : read_some(c.err, r.err))) {
         }
         close_fd(*fd);
     }
@@ -332,8 +346,8 @@ bool exchange(Child &c, Outcome &r, const Stream &input, std::uint64_t &sent)
     // Looks for the program's end, and at its limits, now and then.
     if (poll(fds, 3, c.interrupted ? 1 : 20) < 0 && errno != EINTR)
         return false;
-    if (fds[0].revents != 0 && read_some(c.out, r.out) && c.shared_output)
-        std::erase(r.out, '\0');
+    if (fds[0].revents != 0)
+        read_output(c, r);
     if (fds[1].revents != 0)
         read_some(c.err, r.err);
     // A full pipe takes up to its size; so do the writes that follow.
@@ -661,8 +675,6 @@ Outcome run_wired(const std::string &program, const std::string &input, const Wi
     finish(build, c, r, pump_to_the_end(c, r, {sent ? "" : input}));
     if (other_writer.joinable())
         other_writer.join();
-    if (c.shared_output)
-        std::erase(r.out, '\0');
     if (wiring.output == Wiring::Output::small_file) {
         lseek(e.out, 0, SEEK_SET);
         Outcome written;
