@@ -10,13 +10,14 @@
 // A real number as scanf's "%f" reads it, with a decimal point or a comma,
 // taken from the input into a normal form for strtod and strtof: "0." ("0x."
 // for a hex float), the significant digits, and the exponent after "e"
-// ("p"); or the words "inf" and "nan". The sign is kept apart. A value halfway between two
-// doubles has at most 768 significant digits, and one between two floats at
-// most 113, so the first max_digits digits lie on the same side of each such
-// value as all the digits typed; a last digit 1 in place of dropped digits
-// that are not all 0 keeps the value off the halfway value itself. Past a
-// decimal exponent of 400 or a binary one of 1100 the value is 0 or an
-// infinity, whatever its digits.
+// ("p"); or the words "inf" and "nan". The sign is kept apart.
+//
+// A value halfway between two doubles has at most 768 significant digits,
+// and one between two floats at most 113, so the first max_digits digits lie
+// on the same side of each such value as all the digits typed; a last digit
+// 1 in place of dropped digits that are not all 0 keeps the value off the
+// halfway value itself. Past a decimal exponent of 400 or a binary one of
+// 1100 the value is 0 or an infinity, whatever its digits.
 //
 // The place of the point and the exponent are counted exactly up to 10^18
 // each, far beyond what any input can reach (a century at 300 MB/s), so that
