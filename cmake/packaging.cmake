@@ -47,8 +47,11 @@ elseif(PORTABLE)
             install(FILES ${page} DESTINATION man/${language}/man1 RENAME ${program}.1)
         endforeach()
     endforeach()
-    string(TOLOWER ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR} system)
-    set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${system})
+    set(processor ${CMAKE_SYSTEM_PROCESSOR})
+    if(processor STREQUAL arm)
+        set(processor armhf) # the hard-float ABI, as Debian names it
+    endif()
+    set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-linux-${processor})
     set(CPACK_GENERATOR TGZ)
 else()
     # Manual pages, in English and in Portuguese, and the changelog,
@@ -118,6 +121,18 @@ set(CPACK_STRIP_FILES ON)
 
 # The RPM, for Fedora and RHEL: the same files as the Debian package, owning
 # no folder of the system's, and the same from every build of a commit.
+# The packages of another processor's build, named as Debian and RPM name
+# that processor.
+if(CMAKE_CROSSCOMPILING AND NOT WIN32 AND NOT EMSCRIPTEN)
+    set(debian_names aarch64 arm64 arm armhf i686 i386)
+    list(FIND debian_names ${CMAKE_SYSTEM_PROCESSOR} at)
+    math(EXPR at "${at} + 1")
+    list(GET debian_names ${at} CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+    set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+    list(TRANSFORM programs PREPEND ${PROJECT_BINARY_DIR}/bin/ OUTPUT_VARIABLE CPACK_PROGRAM_FILES)
+    set(cross_depends "include(${PROJECT_SOURCE_DIR}/cmake/debian/cross_depends.cmake)\n")
+endif()
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Education")
@@ -139,9 +154,10 @@ endif()
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(cmake/source_date.cmake)
+set(cpack_options "${cross_depends}")
 if(NOT source_date STREQUAL "")
-    file(WRITE ${PROJECT_BINARY_DIR}/cpack_time.cmake
-        "set(ENV{SOURCE_DATE_EPOCH} ${source_date})\n")
-    set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_time.cmake)
+    string(APPEND cpack_options "set(ENV{SOURCE_DATE_EPOCH} ${source_date})\n")
 endif()
+file(WRITE ${PROJECT_BINARY_DIR}/cpack_options.cmake "${cpack_options}")
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_options.cmake)
 include(CPack)

@@ -61,6 +61,14 @@ if(PORTABLE)
     # The C library linked into each program, which then runs on any Linux
     # of its processor, whatever glibc it has or none, still at an address
     # of its own each run. In place of CMake's own -pie, which would win
-    # over a -static-pie given in the link flags.
-    set(CMAKE_CXX_LINK_OPTIONS_PIE -fPIE -static-pie)
+    # over a -static-pie given in the link flags. Debian's armhf C library
+    # has no start file for static-pie: there a program is static at a
+    # fixed address.
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -static-pie HAVE_STATIC_PIE)
+    if(HAVE_STATIC_PIE)
+        set(CMAKE_CXX_LINK_OPTIONS_PIE -fPIE -static-pie)
+    else()
+        set(CMAKE_CXX_LINK_OPTIONS_PIE -fPIE -static)
+    endif()
 endif()

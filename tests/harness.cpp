@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <elf.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,33 @@ const std::size_t fill_block = 1 << 16;
 bool holds(const std::string &dir, const std::string &program)
 {
     return access((dir + "/" + program).c_str(), F_OK) == 0;
+}
+
+// The processor that an ELF file is for (its e_machine), or 0 for a file
+// that is not one.
+unsigned elf_machine(const std::string &path)
+{
+    unsigned char header[20] = {};
+    std::ifstream file(path, std::ios::binary);
+    file.read(reinterpret_cast<char *>(header), sizeof header);
+    if (!file || std::memcmp(header, ELFMAG, SELFMAG) != 0)
+        return 0;
+    return header[18] | header[19] << 8U; // every processor built for is little-endian
+}
+
+// How to run the Linux program of another processor: under qemu-user, with
+// the C library of Debian's cross compiler for it. A 32-bit x86 one runs
+// here as it is.
+std::vector<std::string> emulator_for(const std::string &program)
+{
+    const unsigned machine = elf_machine(program);
+    if (machine == elf_machine("/proc/self/exe"))
+        return {};
+    if (machine == EM_AARCH64)
+        return {"qemu-aarch64", "-L", "/usr/aarch64-linux-gnu"};
+    if (machine == EM_ARM)
+        return {"qemu-arm", "-L", "/usr/arm-linux-gnueabihf"};
+    return {};
 }
 
 std::string lf_only(const std::string &s)
@@ -79,7 +107,7 @@ void make_pipe(int (&ends)[2])
 pid_t spawn(const Build &build, const std::string &program, int in, int out, int err,
             const Wiring &wiring)
 {
-    std::vector<std::string> args;
+    std::vector<std::string> args = build.emulator;
     if (build.windows)
         args.push_back("wine");
     if (build.web)
@@ -440,7 +468,8 @@ std::string_view Stream::from(std::uint64_t offset) const
 
 Build build_in(const std::string &dir)
 {
-    const Build build = {dir, holds(dir, "powercalc.exe"), holds(dir, "powercalc.js")};
+    const Build build = {dir, holds(dir, "powercalc.exe"), holds(dir, "powercalc.js"),
+                         emulator_for(dir + "/powercalc")};
     if (build.windows) {
         // Wine's own messages (Debian's "it looks like wine32 is missing")
         // would land on standard error, which a dialog leaves empty.
@@ -470,7 +499,8 @@ const Build &tested_build()
     static const Build build = [] {
         const char *wine = std::getenv("DIALOG_WINE_DIR");
         const char *web = std::getenv("DIALOG_WEB_DIR");
-        return build_in(wine != nullptr ? wine : web != nullptr ? web : PROGRAM_DIR);
+        const char *qemu = std::getenv("DIALOG_QEMU_DIR");
+        return build_in(wine ? wine : web ? web : qemu ? qemu : PROGRAM_DIR);
     }();
     return build;
 }

@@ -40,10 +40,12 @@ struct Stream {
 // CRLF line ends read as LF, and on their console Ctrl-Z ends the input. Web
 // programs (.js) run under node, with tests/web/run.js for their host: it
 // has no file to give unread input back to, and its streams are node's.
+// Linux programs of another processor run under the emulator's command.
 struct Build {
     std::string dir;
     bool windows = false;
     bool web = false;
+    std::vector<std::string> emulator = {};
 };
 
 Build build_in(const std::string &dir);
@@ -52,7 +54,8 @@ Build build_in(const std::string &dir);
 const std::vector<std::string> &program_names();
 
 // The programs that the tables check: this build's, or the Windows ones in
-// the folder that DIALOG_WINE_DIR names, or the web ones in DIALOG_WEB_DIR's.
+// the folder that DIALOG_WINE_DIR names, or the web ones in DIALOG_WEB_DIR's,
+// or another processor's Linux ones in DIALOG_QEMU_DIR's.
 const Build &tested_build();
 
 // The reason to skip a test that looks at what a program leaves in a file,

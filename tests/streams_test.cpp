@@ -94,8 +94,8 @@ TEST(NonBlocking, InputWhoseBytesAnotherReaderTakes)
 // too.
 TEST(Signals, InterruptedReadsAndWritesGoOn)
 {
-    if (tested_build().windows || tested_build().web)
-        GTEST_SKIP() << "a library preloaded into the program is Linux's";
+    if (tested_build().windows || tested_build().web || !tested_build().emulator.empty())
+        GTEST_SKIP() << "the library preloaded into the program is built for this Linux";
     for (const bool nonblocking : {false, true}) {
         const Outcome r =
             run_wired("testmenu", long_chain().input,

@@ -1,0 +1,15 @@
+# Builds the programs for Linux on another processor with one of Debian's
+# cross compilers, named by the GNU triplet in CROSS_TARGET, which the
+# presets set: i686-linux-gnu (g++-i686-linux-gnu), aarch64-linux-gnu
+# (g++-aarch64-linux-gnu), arm-linux-gnueabihf (g++-arm-linux-gnueabihf).
+# All three install beside each other; g++-multilib would not.
+set(CMAKE_SYSTEM_NAME Linux)
+string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR "${CROSS_TARGET}")
+set(CMAKE_C_COMPILER ${CROSS_TARGET}-gcc)
+set(CMAKE_CXX_COMPILER ${CROSS_TARGET}-g++)
+
+# Libraries and headers from the cross compiler's root, programs from the host.
+set(CMAKE_FIND_ROOT_PATH /usr/${CROSS_TARGET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
