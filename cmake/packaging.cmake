@@ -119,13 +119,16 @@ Answers are read as words, so they can be typed ahead or piped in, and a
 decimal may be written with a point or a comma.")
 set(CPACK_STRIP_FILES ON)
 
-# The RPM, for Fedora and RHEL: the same files as the Debian package, owning
-# no folder of the system's, and the same from every build of a commit.
 # The packages of another processor's build, named as Debian and RPM name
-# that processor.
+# that processor, with the C library dependency that cross_depends.cmake
+# reads off the programs at packaging time.
+set(cross_depends "")
 if(CMAKE_CROSSCOMPILING AND NOT WIN32 AND NOT EMSCRIPTEN)
     set(debian_names aarch64 arm64 arm armhf i686 i386)
     list(FIND debian_names ${CMAKE_SYSTEM_PROCESSOR} at)
+    if(at LESS 0)
+        message(FATAL_ERROR "no Debian name for the processor ${CMAKE_SYSTEM_PROCESSOR}")
+    endif()
     math(EXPR at "${at} + 1")
     list(GET debian_names ${at} CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
     set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
@@ -133,6 +136,9 @@ if(CMAKE_CROSSCOMPILING AND NOT WIN32 AND NOT EMSCRIPTEN)
     list(TRANSFORM programs PREPEND ${PROJECT_BINARY_DIR}/bin/ OUTPUT_VARIABLE CPACK_PROGRAM_FILES)
     set(cross_depends "include(${PROJECT_SOURCE_DIR}/cmake/debian/cross_depends.cmake)\n")
 endif()
+
+# The RPM, for Fedora and RHEL: the same files as the Debian package, owning
+# no folder of the system's, and the same from every build of a commit.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Education")
