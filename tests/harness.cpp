@@ -46,7 +46,8 @@ unsigned elf_machine(const std::string &path)
     file.read(reinterpret_cast<char *>(header), sizeof header);
     if (!file || std::memcmp(header, ELFMAG, SELFMAG) != 0)
         return 0;
-    return header[18] | header[19] << 8U; // every processor built for is little-endian
+    // Every processor that the programs are built for is little-endian.
+    return static_cast<unsigned>(header[18] | header[19] << 8);
 }
 
 // How to run the Linux program of another processor: under qemu-user, with
