@@ -84,7 +84,7 @@ class Differential : public testing::TestWithParam<Reader> {
 testing::AssertionResult same(const std::string &what, const std::string &input,
                               const Outcome &want, const Outcome &got)
 {
-    if (got.out == want.out && got.err.empty() && got.finished && got.exited && got.status == 0)
+    if (got.out == want.out && got.err.empty() && ended_cleanly(got))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << what << ", input of " << input.size()
                                        << " bytes: " << testing::PrintToString(input.substr(0, 200))
