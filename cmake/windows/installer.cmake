@@ -21,7 +21,7 @@ foreach(program IN LISTS programs)
     program_facts(${program} library description)
     list(APPEND CPACK_PACKAGE_EXECUTABLES ${program} "${description} (${program})")
 endforeach()
-set(CPACK_NSIS_MENU_LINKS LEIA-ME.txt "Leia-me")
+set(CPACK_NSIS_MENU_LINKS LEIA-ME.txt LEIA-ME)
 # The size in the Apps list, in KiB, of what was installed. (No quotes nor
 # ${...} here: CPack's two passes over the text would mangle them.)
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [[

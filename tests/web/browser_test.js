@@ -320,7 +320,7 @@ const checks = {
         await page.keyboard.press('Tab');
         await page.keyboard.press('Tab');
         await page.keyboard.up('Shift');
-        assert.strictEqual(await focused(), 'quickmenu', 'Shift-Tab goes back to the programs');
+        assert.strictEqual(await focused(), 'Menu rápido (quickmenu)', 'Shift-Tab goes back to the programs');
         await page.keyboard.press('Tab');
         assert.strictEqual(await focused(), 'answer');
         let heard = await spoken(page, 'log', 'Diálogo do programa');
