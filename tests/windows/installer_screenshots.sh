@@ -18,9 +18,8 @@ if [[ ${1:-} != --inside ]]; then
     out=$(realpath -m "${2:-build/installer-screenshots}")
     rm -rf "$out" && mkdir -p "$out/locale"
     localedef -i pt_PT -f UTF-8 "$out/locale/pt_PT.UTF-8"
-    export LOCPATH=$out/locale
-    export LC_ALL=pt_PT.UTF-8 WINEDEBUG=-all WINEPREFIX=$out/wineprefix
-    exec xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$build" "$out"
+    export LOCPATH=$out/locale WINEDEBUG=-all WINEPREFIX=$out/wineprefix
+    exec env LC_ALL=pt_PT.UTF-8 xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$build" "$out"
 fi
 build=$2
 out=$3
