@@ -7,8 +7,8 @@
 # commands (/D=, cd) and scripts, in code pages that may lack it.
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Exercicios)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Exercicios)
-set(CPACK_NSIS_PACKAGE_NAME ${windows_product})
-set(CPACK_NSIS_DISPLAY_NAME ${windows_product})
+set(CPACK_NSIS_PACKAGE_NAME "${windows_product}")
+set(CPACK_NSIS_DISPLAY_NAME "${windows_product}")
 set(CPACK_PACKAGE_VENDOR "${windows_publisher}")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
