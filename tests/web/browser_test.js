@@ -172,12 +172,15 @@ async function paste(page, text) {
     await page.$eval('#answer', (field, text) => {
         const data = new DataTransfer();
         data.setData('text/plain', text);
-        field.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+        const event = new Event('paste', {bubbles: true, cancelable: true});
+        Object.defineProperty(event, 'clipboardData', {value: data}); // which Firefox's constructor drops
+        field.dispatchEvent(event);
     }, text);
 }
 
-// A static server of a folder; paths in slow are answered a second late.
-function serve(root, slow = new Set()) {
+// A static server of a folder, on a port of its own or the one given;
+// paths in slow are answered a second late.
+function serve(root, slow = new Set(), port = 0) {
     const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml',
         '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
     const server = http.createServer((request, response) => {
@@ -193,7 +196,13 @@ function serve(root, slow = new Set()) {
             fs.createReadStream(file).pipe(response);
         }, slow.has(name) ? 1000 : 0);
     });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+    return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
+}
+
+// Stops a server at once, as a network gone would.
+function stop(server) {
+    server.close();
+    server.closeAllConnections();
 }
 
 function address_of(server, hash = '') {
@@ -398,7 +407,7 @@ const checks = {
         const started = Date.now();
         await open(page, address + '#energyclass');
         await until_shown(page, value, `${where}: #energyclass`);
-        figures.push(`${where}: first prompt ${Date.now() - started} ms after opening`);
+        figures.push(`${engine}, ${where}: first prompt ${Date.now() - started} ms after opening`);
         await hold(page, dialogs[1], `${where}, #energyclass`);
     },
 
@@ -420,7 +429,22 @@ const checks = {
             await hold(page, city_dialog, name, check);
             const size = await page.$eval('#terminal', (t) => parseFloat(getComputedStyle(t).fontSize));
             assert.ok(size >= 16, `${name}: the dialog's text is ${size} px`);
-            if (screenshots) await page.screenshot({path: path.join(screenshots, `${name}.png`)});
+            if (screenshots) await page.screenshot({path: path.join(screenshots, `${engine}-${name}.png`)});
+        }
+        // The program links are targets of 24 px at least, for a finger.
+        await page.setViewport(screens.phone);
+        const targets = await page.$$eval('nav a', (all) => all.map((a) => a.getBoundingClientRect().height));
+        assert.ok(Math.min(...targets) >= 24, `the program links are ${Math.min(...targets)} px high`);
+        // Dark, forced colours and print, to look at.
+        if (screenshots && engine === 'chromium') {
+            const cdp = await page.createCDPSession();
+            for (const [name, media, feature, value] of [['dark', '', 'prefers-color-scheme', 'dark'],
+                ['forced_colours', '', 'forced-colors', 'active'], ['print', 'print', 'forced-colors', 'none']]) {
+                await cdp.send('Emulation.setEmulatedMedia', {media, features: [{name: feature, value}]});
+                await page.screenshot({path: path.join(screenshots, `${engine}-${name}.png`), fullPage: true});
+            }
+            await cdp.send('Emulation.setEmulatedMedia', {media: '', features: []});
+            await cdp.detach();
         }
         // On a touch screen the answers end with a tap.
         await page.setViewport(screens.phone);
@@ -451,20 +475,28 @@ const checks = {
         assert.strictEqual(await focused(page), 'Menu rápido (quickmenu)', 'Shift-Tab goes back to the programs');
         await page.keyboard.press('Tab');
         assert.strictEqual(await focused(page), 'answer');
-        assert.deepStrictEqual(await spoken(page), {text: value, described: value.trim(),
+        // The accessibility tree is Chromium's to show; in each engine the
+        // field is described by the element that holds its question.
+        assert.strictEqual(await page.$eval('#answer', (f) =>
+            document.getElementById(f.getAttribute('aria-describedby')).textContent), value.slice(1));
+        const chromium = engine === 'chromium';
+        if (chromium) assert.deepStrictEqual(await spoken(page), {text: value, described: value.trim(),
             headings: ['Exercícios', 'Diálogo do programa', 'Como responder']}, 'the prompt, and the field by it');
         await no_axe_violations(page, 'a program running');
-        const cdp = await page.createCDPSession();
-        const before = await log_texts(cdp);
+        const cdp = chromium ? await page.createCDPSession() : null;
+        const tree = async () => (chromium ? log_texts(cdp) : []);
+        const before = await tree();
         await watch_dialog(page);
         await type_keys(page, '0,5');
         const result = value + '0,5\n\nClasse energetica: A\n';
         await until_shown(page, result, 'energyclass');
-        assert.strictEqual((await spoken(page)).text, result, 'the result, once');
-        const after = await log_texts(cdp);
-        assert.deepStrictEqual(after.slice(0, before.length), before, 'what was said stays in the tree');
-        assert.strictEqual(after.slice(before.length).map((t) => t.replace(/^\S+ /, '')).join(''),
-            '0,5\n\nClasse energetica: A\n', 'only the echo and what follows are new');
+        if (chromium) {
+            assert.strictEqual((await spoken(page)).text, result, 'the result, once');
+            const after = await tree();
+            assert.deepStrictEqual(after.slice(0, before.length), before, 'what was said stays in the tree');
+            assert.strictEqual(after.slice(before.length).map((t) => t.replace(/^\S+ /, '')).join(''),
+                '0,5\n\nClasse energetica: A\n', 'only the echo and what follows are new');
+        }
         assert.strictEqual(await focused(page), 'answer', 'the focus stays in the field');
         assert.ok(await page.$eval('#answer', (f) => f.readOnly), 'the field is read-only');
         await page.keyboard.press('Enter');
@@ -481,7 +513,7 @@ const checks = {
         // More answers than a chunk holds, typed ahead.
         await open(page, address + '#paritycount');
         await until_shown(page, choice, 'paritycount');
-        const first = await log_texts(cdp);
+        const first = await tree();
         await watch_dialog(page);
         const answers = ['2', '3', ...Array(80).fill('99999')];
         await page.keyboard.type(answers.map((a) => a + '\n').join(''));
@@ -501,8 +533,8 @@ const checks = {
             `${(await shown(page)).split('\n').length} lines`);
         assert.ok(await page.$$eval('#transcript > .ended', (chunks) => chunks.length > 0), 'a chunk ended');
         assert.deepStrictEqual(await rewritten(page), [], 'a long dialog added to, never rewritten');
-        assert.deepStrictEqual((await log_texts(cdp)).slice(0, first.length), first, 'a long dialog keeps its tree');
-        await cdp.detach();
+        assert.deepStrictEqual((await tree()).slice(0, first.length), first, 'a long dialog keeps its tree');
+        await cdp?.detach();
     },
 
     // The address names the program running, and the title too; Back and
@@ -520,10 +552,10 @@ const checks = {
         await until_shown(page, first_city, 'citytemp');
         assert.deepStrictEqual(await state(), {title: 'citytemp — Exercícios', running: true,
             status: 'citytemp: a correr.'}, 'a program');
-        await page.goBack();
+        await page.evaluate(() => window.history.back());
         await until('Back to the list', async () => JSON.stringify(await state()) === JSON.stringify(list) ||
             JSON.stringify(await state()));
-        await page.goForward();
+        await page.evaluate(() => window.history.forward());
         await until_shown(page, first_city, 'Forward to citytemp');
         assert.strictEqual((await state()).title, 'citytemp — Exercícios');
         await page.$eval('#end', (b) => b.focus());
@@ -582,6 +614,7 @@ const checks = {
         const dialog = linux_output('citytemp', 'Lisboa\nPorto\n10\n');
         await until_shown(page, 'Lisboa\nPorto\n10\n' + dialog + '\n', 'typed while loading');
 
+        if (engine !== 'chromium') return; // a composition is typed through Chromium's protocol
         await open(page, address + '#citytemp');
         await until_shown(page, first_city, 'citytemp');
         const cdp = await page.target().createCDPSession();
@@ -618,7 +651,7 @@ const checks = {
         const kept = (await shown(page)).split('\n');
         assert.deepStrictEqual(kept, whole.slice(-kept.length), 'the last lines of a megabyte of answers');
         assert.ok(kept.length > 10000, `${kept.length} lines kept`);
-        figures.push(`1 MB of answers: read ${Math.round(read)} ms, shown ${Math.round(drawn)} ms`);
+        figures.push(`${engine}, 1 MB of answers: read ${Math.round(read)} ms, shown ${Math.round(drawn)} ms`);
     },
 
     // Once visited from a server the page runs with no network; a new
@@ -631,18 +664,21 @@ const checks = {
                 fs.utimesSync(path.join(folder, file), month_ago, month_ago);
         };
         const folder = site_copy(dated);
-        const server = await serve(folder);
+        let server = await serve(folder);
+        const port = server.address().port;
         try {
             const at = address_of(server);
             await page.goto(at);
             await page.evaluate(() => navigator.serviceWorker.ready);
-            const manifest = await (await page.target().createCDPSession()).send('Page.getAppManifest');
-            assert.deepStrictEqual(manifest.errors, [], 'the manifest');
-            assert.match(manifest.data, /"name": "Exercícios"/);
-            await page.setOfflineMode(true);
-            await page.goto(at + '#energyclass');
+            if (engine === 'chromium') {
+                const manifest = await (await page.target().createCDPSession()).send('Page.getAppManifest');
+                assert.deepStrictEqual(manifest.errors, [], 'the manifest');
+                assert.match(manifest.data, /"name": "Exercícios"/);
+            }
+            stop(server);
+            await open(page, at + '#energyclass');
             await hold(page, dialogs[1], 'offline');
-            await page.setOfflineMode(false);
+            server = await serve(folder, new Set(), port);
 
             const worker = path.join(folder, 'service_worker.js');
             fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/exercicios-\w+/, 'exercicios-next'));
@@ -654,10 +690,9 @@ const checks = {
                 const names = await page.evaluate(() => caches.keys());
                 return JSON.stringify(names) === '["exercicios-next"]' || names.join(' ');
             });
-            await page.setOfflineMode(true);
+            stop(server);
             await open(page, at);
             assert.strictEqual(await page.$eval('h1', (h) => h.textContent), 'Exercícios, de novo', 'the new page');
-            await page.setOfflineMode(false);
         } finally {
             server.close();
             fs.rmSync(folder, {recursive: true});
@@ -789,6 +824,7 @@ const checks = {
         await page.evaluateOnNewDocument(() => delete window.WebAssembly);
         await page.goto(address);
         assert.match(await status(), /^Este navegador não corre WebAssembly/);
+        if (engine !== 'chromium') return; // scripts are turned off through Chromium's protocol
         await page.setJavaScriptEnabled(false);
         await page.goto(address);
         assert.match(await page.$eval('body', (b) => b.innerText), /Esta página precisa de JavaScript/);
@@ -816,29 +852,51 @@ function megabyte_dialog_ends_in_error() {
     return linux_output('paritycount', megabyte_of_parity_answers()).endsWith('\nErro! Entrada invalida.');
 }
 
+// The engines, Debian's browsers: Chromium through its own protocol,
+// Firefox through WebDriver BiDi.
+const engines = {
+    chromium() {
+        const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+            '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+        if (process.getuid?.() === 0) args.push('--no-sandbox'); // Chromium will not start as root else
+        return puppeteer.launch({executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args,
+            protocolTimeout: 60000, userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-'))});
+    },
+    firefox() {
+        return puppeteer.launch({browser: 'firefox', executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+            headless: true, protocolTimeout: 60000, extraPrefsFirefox: {'dom.serviceWorkers.testing.enabled': true}});
+    },
+};
+let engine; // the one testing
+
 async function main() {
     assert.ok(megabyte_dialog_ends_in_error(), 'the megabyte of answers is one dialog');
-    const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-    if (process.getuid?.() === 0) args.push('--no-sandbox'); // Chromium will not start as root else
-    const browser = await puppeteer.launch({
-        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-        args,
-        protocolTimeout: 60000,
-        userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-')),
-    });
+    const failures = [];
+    const figures = [];
+    for (engine of process.env.ENGINES?.split(',') ?? Object.keys(engines)) {
+        await test_in(await engines[engine](), failures, figures);
+    }
+    const size = site_size();
+    console.log(`site: ${size.raw} bytes, ${size.gzipped} gzipped; ${figures.join('; ')}`);
+    for (const failure of failures) console.error(failure);
+    process.exit(failures.length === 0 ? 0 : 1);
+}
+
+async function test_in(browser, failures, figures) {
     const server = await serve(site);
     const slow = await serve(site, new Set(['/programs/citytemp.js']));
     if (screenshots) fs.mkdirSync(screenshots, {recursive: true});
     // What a server alone has (the clipboard's permission, a slow script,
     // a service worker) is checked from the server only.
     const from_a_file = ['dialogs', 'screens', 'keyboard_and_screen_reader', 'history', 'big_pastes'];
+    // The clipboard's permissions and a visitor's client hints are set
+    // through Chromium's protocol.
+    const chromium_alone = ['clipboard', 'downloads'];
     const runs = [
         ...from_a_file.map((name) => [name, 'file', 'file://' + path.join(site, 'index.html')]),
         ...Object.keys(checks).map((name) => [name, 'server', address_of(server)]),
-    ].filter(([name]) => only.length === 0 || only.includes(name));
-    const failures = [];
-    const figures = [];
+    ].filter(([name]) => (only.length === 0 || only.includes(name)) &&
+        (engine === 'chromium' || !chromium_alone.includes(name)));
     try {
         for (const [name, where, address] of runs) {
             const context = await browser.createBrowserContext();
@@ -850,9 +908,9 @@ async function main() {
             try {
                 await checks[name](page, address, figures, where, context, address_of(slow));
                 if (name !== 'broken_site') assert.deepStrictEqual(errors, [], `${name}: errors on the page`);
-                console.log(`ok: ${name} (${where})`);
+                console.log(`ok: ${engine}: ${name} (${where})`);
             } catch (e) {
-                failures.push(`${name} (${where}): ${e.message}`);
+                failures.push(`${engine}: ${name} (${where}): ${e.message}`);
             }
             await context.close();
         }
@@ -861,10 +919,6 @@ async function main() {
         slow.close();
         await browser.close();
     }
-    const size = site_size();
-    console.log(`site: ${size.raw} bytes, ${size.gzipped} gzipped; ${figures.join('; ')}`);
-    for (const failure of failures) console.error(failure);
-    process.exit(failures.length === 0 ? 0 : 1);
 }
 
 main().catch((e) => {
