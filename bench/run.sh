@@ -280,7 +280,7 @@ peer_rows() { # name program input
         same_dialog "$name" "$input" "$program" "${command[@]}"
         awk -v n="  $label" -v i="$(instructions "$input" "${command[@]}" "$program")" -v ri="$i" \
             -v t="$(wall_ms "$input" "${command[@]}" "$program")" -v rt="$t" 'BEGIN {
-            printf "| %-34s | %12d | %8.3g | %8.2f | %8.3g |\n", n, i, i / ri, t, t / rt }'
+            printf "| %-34s | %12.0f | %8.3g | %8.2f | %8.3g |\n", n, i, i / ri, t, t / rt }'
     done
 }
 echo "2 5" >"$work/peer.in"
