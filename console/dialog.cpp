@@ -6,5 +6,5 @@ int end_dialog()
 {
     const bool written = end_output();
     stop_reading();
-    return written ? 0 : 1;
+    return written && !input_failed() ? 0 : 1;
 }

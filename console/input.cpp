@@ -7,20 +7,34 @@ namespace {
 
 unsigned char buffer[1 << 16];
 bool ended = false;
+bool failed = false; // standard input could not be read
 
 } // namespace
 
 input_buffer input = {buffer, buffer};
 
+// A read that fails ends the input as its end does, and is said once, on
+// standard error, as a write that fails is: a dialog whose answers could not
+// be read must not pass for one whose answers ran out.
 int refill()
 {
     // The program is about to wait for an answer: what it wrote must show.
     if (ended || !flush_output())
         return end_of_input;
-    const std::size_t n = read_input(buffer, sizeof buffer);
-    ended = n == 0;
-    input = {buffer, buffer + n};
-    return n != 0 ? *input.next : end_of_input;
+    const std::ptrdiff_t n = read_input(buffer, sizeof buffer);
+    if (n < 0) {
+        failed = true;
+        constexpr char line[] = "Erro! A entrada nao pode ser lida.\n";
+        write_error(line, sizeof line - 1);
+    }
+    ended = n <= 0;
+    input = {buffer, buffer + (n > 0 ? n : 0)};
+    return n > 0 ? *input.next : end_of_input;
+}
+
+bool input_failed()
+{
+    return failed;
 }
 
 void stop_reading()

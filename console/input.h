@@ -16,6 +16,9 @@ constexpr int end_of_input = -1;
 // byte, or end_of_input.
 int refill();
 
+// Whether a read of standard input failed, other than at its end.
+bool input_failed();
+
 // Gives the bytes read ahead and not taken back to standard input, when it
 // is a file, so that the next program to read it goes on from where this
 // one stopped; from then on the input has ended.

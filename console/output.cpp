@@ -14,7 +14,7 @@
 // buffer at a time, before a read waits for input, and at the end.
 namespace {
 
-char buffer[4096];
+char buffer[1 << 16];
 std::size_t used = 0;
 bool started = false;
 bool failed = false; // standard output could not be written

@@ -9,15 +9,16 @@
 // failure is final.
 namespace {
 
-// Waits until fd is ready for event; false if it never will be: poll finds
-// the descriptor closed, in error, or hung up without the event.
+// Waits until fd is ready for event, or hung up, which the call made again
+// then tells apart; false if it never will be: poll finds the descriptor
+// closed or in error.
 bool wait_until_ready(int fd, short event)
 {
     pollfd wait_for = {fd, event, 0};
     int n;
     while ((n = poll(&wait_for, 1, -1)) < 0 && errno == EINTR) {
     }
-    return n == 1 && (wait_for.revents & event) != 0;
+    return n == 1 && (wait_for.revents & (event | POLLHUP)) != 0;
 }
 
 // Whether a call that failed may be made again, once fd is ready for event.
@@ -28,16 +29,28 @@ bool try_again(int fd, short event)
     return (errno == EAGAIN || errno == EWOULDBLOCK) && wait_until_ready(fd, event);
 }
 
+bool write_all(int fd, const char *text, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t written = write(fd, text, n);
+        if (written > 0) {
+            text += written;
+            n -= static_cast<std::size_t>(written);
+        } else if (written == 0 || !try_again(fd, POLLOUT)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-std::size_t read_input(unsigned char *into, std::size_t size)
+std::ptrdiff_t read_input(unsigned char *into, std::size_t size)
 {
     for (;;) {
         const ssize_t n = read(0, into, size);
-        if (n >= 0)
-            return static_cast<std::size_t>(n);
-        if (!try_again(0, POLLIN))
-            return 0;
+        if (n >= 0 || !try_again(0, POLLIN))
+            return n;
     }
 }
 
@@ -48,22 +61,12 @@ void give_back_input(std::size_t n)
 
 bool write_output(const char *text, std::size_t n)
 {
-    while (n > 0) {
-        const ssize_t written = write(1, text, n);
-        if (written > 0) {
-            text += written;
-            n -= static_cast<std::size_t>(written);
-        } else if (written == 0 || !try_again(1, POLLOUT)) {
-            return false;
-        }
-    }
-    return true;
+    return write_all(1, text, n);
 }
 
 void write_error(const char *line, std::size_t n)
 {
-    while (write(2, line, n) < 0 && errno == EINTR) {
-    }
+    write_all(2, line, n);
 }
 
 screen_kind find_screen()

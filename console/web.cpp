@@ -10,9 +10,12 @@
 namespace {
 
 // Waits for the next answers and copies up to size bytes of them to into;
-// returns how many, 0 at the end of the input.
+// returns how many, 0 at the end of the input, -1 if the host cannot read
+// them.
 EM_ASYNC_JS(int, host_read, (unsigned char *into, int size), {
     const bytes = await Module.host.read(size);
+    if (bytes == = null)
+        return -1;
     HEAPU8.set(bytes, into);
     return bytes.length;
 });
@@ -28,9 +31,9 @@ EM_JS(int, host_is_terminal, (), { return Module.host.isTerminal ? 1 : 0; });
 
 } // namespace
 
-std::size_t read_input(unsigned char *into, std::size_t size)
+std::ptrdiff_t read_input(unsigned char *into, std::size_t size)
 {
-    return static_cast<std::size_t>(host_read(into, static_cast<int>(size)));
+    return host_read(into, static_cast<int>(size));
 }
 
 // The host has no file to seek in.

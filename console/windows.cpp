@@ -23,9 +23,21 @@ bool is_console(DWORD handle)
     return GetConsoleMode(GetStdHandle(handle), &mode) != 0;
 }
 
+bool write_all(int fd, const char *text, std::size_t n)
+{
+    while (n > 0) {
+        const int written = _write(fd, text, static_cast<unsigned>(n));
+        if (written <= 0)
+            return false;
+        text += written;
+        n -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
 } // namespace
 
-std::size_t read_input(unsigned char *into, std::size_t size)
+std::ptrdiff_t read_input(unsigned char *into, std::size_t size)
 {
     if (!started) {
         started = true;
@@ -39,16 +51,16 @@ std::size_t read_input(unsigned char *into, std::size_t size)
         size = 4096;
     const int n = _read(0, into, static_cast<unsigned>(size));
     if (n <= 0)
-        return 0;
+        return n;
     const std::size_t got = static_cast<std::size_t>(n);
     if (const void *z = std::memchr(into, 0x1a, got)) {
         ctrl_z = true;
         const std::size_t before =
             static_cast<std::size_t>(static_cast<const unsigned char *>(z) - into);
         beyond = got - before;
-        return before;
+        return static_cast<std::ptrdiff_t>(before);
     }
-    return got;
+    return n;
 }
 
 void give_back_input(std::size_t n)
@@ -59,19 +71,12 @@ void give_back_input(std::size_t n)
 
 bool write_output(const char *text, std::size_t n)
 {
-    while (n > 0) {
-        const int written = _write(1, text, static_cast<unsigned>(n));
-        if (written <= 0)
-            return false;
-        text += written;
-        n -= static_cast<std::size_t>(written);
-    }
-    return true;
+    return write_all(1, text, n);
 }
 
 void write_error(const char *line, std::size_t n)
 {
-    _write(2, line, static_cast<unsigned>(n));
+    write_all(2, line, n);
 }
 
 // GetConsoleProcessList counts 1 also in a Linux terminal under Wine, and

@@ -28,7 +28,7 @@ TEST(Buffering, AnswersSentAheadCostFewWrites)
     const Outcome r = run_in_turn({"paritycount"}, input)[0];
     expect_output(r, output + number + invalid);
     EXPECT_GT(r.writes, 0);
-    EXPECT_LE(r.writes, static_cast<long long>(r.out.size() / 4096 + 4));
+    EXPECT_LE(r.writes, static_cast<long long>(r.out.size() / 65536 + 4));
 }
 
 struct InTurn {

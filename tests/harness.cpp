@@ -139,7 +139,10 @@ pid_t spawn(const Build &build, const std::string &program, int in, int out, int
         posix_spawn_file_actions_addclose(&actions, 1);
     else
         posix_spawn_file_actions_adddup2(&actions, out, 1);
-    posix_spawn_file_actions_adddup2(&actions, err, 2);
+    if (wiring.error_closed)
+        posix_spawn_file_actions_addclose(&actions, 2);
+    else
+        posix_spawn_file_actions_adddup2(&actions, err, 2);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
@@ -558,6 +561,10 @@ Ends prepare(const Wiring &wiring, const std::string &input)
     int ends[2];
     if (wiring.input == Input::file) {
         e.in = file_of(input);
+    } else if (wiring.input == Input::directory) {
+        e.in = open("/", O_RDONLY | O_CLOEXEC);
+    } else if (wiring.input == Input::write_only) {
+        e.in = open("/dev/null", O_WRONLY | O_CLOEXEC);
     } else if (wiring.input == Input::write_end) {
         make_pipe(ends);
         e.in = ends[1];

@@ -99,8 +99,10 @@ Outcome converse(const std::string &program, const std::vector<std::string> &tur
 struct Wiring {
     enum class Input {
         pipe,
-        file,      // a file that holds the input in full
-        write_end, // the write end of a pipe whose reader lives
+        file,       // a file that holds the input in full
+        write_end,  // the write end of a pipe whose reader lives
+        directory,  // a folder, which read refuses
+        write_only, // /dev/null opened for writing only
     };
     enum class Output {
         pipe,
@@ -120,6 +122,7 @@ struct Wiring {
     bool one_byte_at_a_time = false;    // the input is sent so, with pauses between
     bool stolen_wakeups = false;  // in the pause, bytes sent to a non-blocking input are taken back
     bool sigpipe_ignored = false; // else SIGPIPE has its default, as a shell leaves it
+    bool error_closed = false;    // standard error is closed
     // SIGUSR1, caught without SA_RESTART, every millisecond or so, from the
     // program's first text on.
     bool interrupted = false;

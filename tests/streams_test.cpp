@@ -18,6 +18,7 @@ using Output = Wiring::Output;
 namespace {
 
 const std::string cannot_write = "Erro! A saida nao pode ser escrita.\n";
+const std::string cannot_read = "Erro! A entrada nao pode ser lida.\n";
 
 struct Dialogue {
     std::string input;
@@ -48,6 +49,11 @@ TEST(NonBlocking, OutputToAReaderThatPauses)
     const Outcome r = run_wired("testmenu", long_chain().input,
                                 {.input = Input::file, .nonblocking = true, .pause = 300ms});
     expect_output(r, long_chain().output);
+    // It waits in poll, not in write after write: each takes what room the
+    // pipe has, a page or more.
+    if (!tested_build().windows && !tested_build().web) {
+        EXPECT_LE(r.writes, static_cast<long long>(r.out.size() / 4096 + 16));
+    }
 }
 
 // A terminal takes a part of a write when it is nearly full.
@@ -61,10 +67,14 @@ TEST(NonBlocking, OutputToATerminalThatPauses)
     expect_output(r, long_chain().output + "\n");
 }
 
+// Answers that come while the program waits; the end of them, which comes
+// here while it waits again, in poll, is the end and not a failure.
 TEST(NonBlocking, InputThatComesLate)
 {
-    const Outcome r = run_wired("powercalc", "2 5\n", {.nonblocking = true, .pause = 300ms});
-    expect_output(r, power_prompts + "32");
+    expect_output(run_wired("powercalc", "2 5\n", {.nonblocking = true, .pause = 300ms}),
+                  power_prompts + "32");
+    expect_output(run_wired("powercalc", "2\n", {.nonblocking = true, .one_byte_at_a_time = true}),
+                  power_prompts + invalid);
 }
 
 // Another writer takes the room that poll said was there: the write waits
@@ -102,6 +112,10 @@ TEST(Signals, InterruptedReadsAndWritesGoOn)
                       {.nonblocking = nonblocking, .pause = 100ms, .interrupted = true});
         expect_output(r, long_chain().output);
     }
+    // The end of the input after an interrupted read is the end, at once:
+    // the errno that the interruption left is no reason to read again.
+    expect_output(run_wired("powercalc", "2 ", {.pause = 100ms, .interrupted = true}),
+                  power_prompts + invalid);
 }
 
 TEST(Input, AnswersThatComeAByteAtATime)
@@ -125,14 +139,36 @@ long long size_written(const std::string &text)
     return static_cast<long long>(text.size()) + (tested_build().windows ? lines : 0);
 }
 
-// Standard input the write end of a pipe: nothing can be read from it, and
-// the input ends at once, with no byte taken for an answer.
-TEST(WrongWay, InputTheWriteEndOfAPipe)
+struct ReadFailure {
+    std::string name;
+    Input input;
+};
+
+const std::vector<ReadFailure> read_failures = {
+    {"write_end_of_a_pipe", Input::write_end},
+    {"directory", Input::directory},
+    {"write_only", Input::write_only},
+};
+
+void PrintTo(const ReadFailure &f, std::ostream *os)
 {
-    if (tested_build().web)
-        GTEST_SKIP() << host_streams_only;
-    expect_output(run_wired("citytemp", "", {.input = Input::write_end}), first_city + invalid);
+    *os << f.name;
 }
+
+class InputFails : public testing::TestWithParam<ReadFailure> {};
+
+// Standard input that cannot be read: the input ends at once, with no byte
+// taken for an answer, and that is said as a failed write is, with status 1.
+TEST_P(InputFails, SaysSoAndEnds)
+{
+    const Outcome r = run_wired("citytemp", "", {.input = GetParam().input});
+    EXPECT_EQ(r.out, first_city + invalid);
+    EXPECT_EQ(r.err, cannot_read);
+    EXPECT_TRUE(r.finished && r.exited);
+    EXPECT_EQ(r.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, InputFails, testing::ValuesIn(read_failures), by_case_name());
 
 struct Failure {
     std::string name;
@@ -197,6 +233,18 @@ TEST(OutputFailsAtTheEnd, LeavesTheRestForTheNextProgram)
     EXPECT_EQ(r.err, cannot_write);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.left, " 0,5\n");
+}
+
+// Standard error fails too: nothing can say so, but the program ends at
+// once all the same, with status 1.
+TEST(OutputFailsAtTheEnd, WithStandardErrorClosed)
+{
+    if (tested_build().web)
+        GTEST_SKIP() << host_streams_only;
+    const Outcome r = run_wired("testmenu", long_chain().input,
+                                {.output = Output::full_device, .error_closed = true});
+    EXPECT_TRUE(r.finished && r.exited);
+    EXPECT_EQ(r.status, 1);
 }
 
 // With SIGPIPE as a shell leaves it, `testmenu | head -c 20` ends as Unix

@@ -97,5 +97,5 @@ void invalid_input();
 // it (on Windows, in a console window of the program's own, then waits for
 // Enter), gives the answers read ahead and not taken back to a file for the
 // next program, and returns the program's status: 0, or 1 if the dialog
-// could not be written.
+// could not be written or its answers could not be read.
 int end_dialog();
