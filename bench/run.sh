@@ -199,10 +199,14 @@ writes "testmenu, chain of 2000 answers" "$work/long.in" "$bin/testmenu"
 # The web build's writes are its host's, tests/web/run.js, under node. CI's
 # bench step may come without the web build: then the row is left out.
 if [[ -f build/web/CMakeCache.txt ]] && command -v node >/dev/null; then
-    cmake --build --preset web >/dev/null
-    counter_answers 10000 >"$work/long.in"
-    writes "web paritycount under node, 10000" "$work/long.in" \
-        node tests/web/run.js build/web/bin/paritycount.js
+    if cmake --build --preset web >"$work/web.log" 2>&1; then
+        counter_answers 10000 >"$work/long.in"
+        writes "web paritycount under node, 10000" "$work/long.in" \
+            node tests/web/run.js build/web/bin/paritycount.js
+    else
+        cat "$work/web.log" >&2
+        missed+=("the web build, which failed")
+    fi
 else
     echo "(no row for the web build under node: build/web is not there; cmake --preset web && cmake --build --preset web)"
 fi
