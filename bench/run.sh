@@ -242,9 +242,10 @@ fi
 
 # Wall times side by side, in one hyperfine run: paritycount's long dialog
 # into a pipe, against the floor that only writes the same dialog in 64 KiB
-# writes. Judged in the full run alone: at the smoke size a run takes a few
-# milliseconds, mostly start-up, and on two loaded cores the ratio of two
-# such times says nothing about the program.
+# writes, each started by a shell of its own that opens the answers. Judged
+# in the full run alone: at the smoke size a run takes a few milliseconds,
+# mostly start-up, and on two loaded cores the ratio of two such times says
+# nothing about the program.
 answers=10000000
 $smoke && answers=100000
 printf '\n%s\n\n' "8. paritycount's long dialog into a pipe, against a floor that only writes it"
@@ -255,8 +256,9 @@ cmp -s <("$bin/paritycount" <"$work/pipe.in") <("$peers/floor" $answers) ||
     missed+=("the floor's dialog is not paritycount's")
 runs=10
 $smoke && runs=3
-hyperfine --style none --output=pipe --warmup 1 --runs $runs --export-csv "$work/pipe.csv" \
-    -- "$bin/paritycount < $work/pipe.in" "$peers/floor $answers < $work/pipe.in" >/dev/null 2>&1
+hyperfine -N --style none --output=pipe --warmup 1 --runs $runs --export-csv "$work/pipe.csv" \
+    -- "sh -c 'exec $bin/paritycount < $work/pipe.in'" "sh -c 'exec $peers/floor $answers < $work/pipe.in'" \
+    >/dev/null 2>"$work/hyperfine.log" || { cat "$work/hyperfine.log" >&2; exit 1; }
 read -r t floor_t < <(awk -F, 'NR > 1 { printf "%s ", $4 * 1000 } END { print "" }' "$work/pipe.csv")
 goal="<= 1.1"
 $smoke && goal="(full run)"
@@ -276,14 +278,13 @@ peer_rows() { # name program input
     i=$(instructions "$input" "$bin/$program")
     t=$(wall_ms "$input" "$bin/$program")
     printf '| %-34s | %12d | %8s | %8s | %8s |\n' "$name" "$i" 1 "$t" 1
-    local peer label
+    local peer run
     for peer in "scanf and printf:$baseline" "iostream:$peers/baseline_iostream" \
         "Python 3:$python bench/baseline.py"; do
-        label=${peer%%:*}
-        read -ra command <<<"${peer#*:}"
-        same_dialog "$name" "$input" "$program" "${command[@]}"
-        awk -v n="  $label" -v i="$(instructions "$input" "${command[@]}" "$program")" -v ri="$i" \
-            -v t="$(wall_ms "$input" "${command[@]}" "$program")" -v rt="$t" 'BEGIN {
+        read -ra run <<<"${peer#*:}"
+        same_dialog "$name" "$input" "$program" "${run[@]}"
+        awk -v n="  ${peer%%:*}" -v i="$(instructions "$input" "${run[@]}" "$program")" -v ri="$i" \
+            -v t="$(wall_ms "$input" "${run[@]}" "$program")" -v rt="$t" 'BEGIN {
             printf "| %-34s | %12.0f | %8.3g | %8.2f | %8.3g |\n", n, i, i / ri, t, t / rt }'
     done
 }
