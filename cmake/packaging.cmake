@@ -103,7 +103,9 @@ else()
     set(CPACK_GENERATOR DEB)
 endif()
 
-set(CPACK_PACKAGE_VENDOR "The exercicios authors")
+if(NOT WIN32) # the installer has its own, in Portuguese
+    set(CPACK_PACKAGE_VENDOR "The exercicios authors")
+endif()
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -1,6 +1,7 @@
-# The six programs, each with the source of the routine that it runs, what
-# it does in Portuguese as the Windows Start menu and a program's properties
-# name it, and what it asks and writes, as the web page says it. This is the
+# The six programs, each with the source of the routine that it runs, its
+# name in Portuguese (the one name that the Windows Start menu, a program's
+# properties, the web page, the manual pages and the guide give it), and
+# what it asks and writes, as the web page says it. This is the
 # one list of them: the build, the tests' build, the packages, the site, the
 # fuzz and bench scripts and CI's package checks (build/*/programs.txt) all
 # take it from here. A seventh program is a row here, its routine, its
@@ -12,11 +13,11 @@ set(program_table
     energyclass exercises/energy_class.cpp "Classe energética"
     "pede um valor de 0 a 1 e escreve a sua classe energética, de A+ a B-."
     paritycount exercises/parity.cpp "Sequência de paridade"
-    "pede a escolha de pares ou ímpares e escreve os números de um contador ímpar."
+    "pede a escolha de pares ou ímpares e escreve a sequência de paridade, os números de um contador ímpar."
     citytemp exercises/city_temp.cpp "Temperatura das cidades"
-    "pede duas cidades e uma temperatura média e escreve a pontuação e a classificação."
+    "pede os nomes de duas cidades e a sua temperatura média, e escreve a pontuação e a classificação."
     testmenu menu/menu.cpp "Menu dos exercícios" "o menu dos quatro exercícios, com o código 1 para sair."
-    quickmenu menu/menu.cpp "Menu rápido" "o mesmo menu, sem o código para sair.")
+    quickmenu menu/menu.cpp "Menu rápido" "o menu dos exercícios sem o código para sair: a qualquer código que não esteja no menu, responde com a despedida.")
 set(program_columns 4)
 
 set(programs "")

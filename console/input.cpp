@@ -5,7 +5,10 @@
 
 namespace {
 
-unsigned char buffer[1 << 16];
+// One byte more than a read fills, a NUL after the last byte read, which is
+// neither white space nor a digit: a loop over a run of them ends there
+// without a test of the end of its own.
+unsigned char buffer[(1 << 16) + 1];
 bool ended = false;
 bool failed = false; // standard input could not be read
 
@@ -21,7 +24,7 @@ int refill()
     // The program is about to wait for an answer: what it wrote must show.
     if (ended || !flush_output())
         return end_of_input;
-    const std::ptrdiff_t n = read_input(buffer, sizeof buffer);
+    const std::ptrdiff_t n = read_input(buffer, sizeof buffer - 1);
     if (n < 0) {
         failed = true;
         constexpr char line[] = "Erro! A entrada nao pode ser lida.\n";
@@ -29,6 +32,7 @@ int refill()
     }
     ended = n <= 0;
     input = {buffer, buffer + (n > 0 ? n : 0)};
+    buffer[input.end - buffer] = '\0';
     return n > 0 ? *input.next : end_of_input;
 }
 

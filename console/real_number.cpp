@@ -1,6 +1,7 @@
 #include "real_number.h"
 
 #include "input.h"
+#include "runs.h"
 
 #include <algorithm>
 #include <charconv>
@@ -53,24 +54,23 @@ int lower(int c)
 std::int64_t take_run(bool hex, bool zeros_only, bool &nonzero)
 {
     std::int64_t n = 0;
-    unsigned any = 0;
     while (peek_byte() != end_of_input) {
         const unsigned char *p = input.next;
-        if (zeros_only)
-            p = std::find_if(p, input.end, [](unsigned char c) { return c != '0'; });
-        else if (hex)
-            for (; p != input.end && is_hex_digit(*p); ++p)
-                any |= *p ^ '0';
-        else
-            for (unsigned d; p != input.end && (d = static_cast<unsigned>(*p - '0')) <= 9; ++p)
-                any |= d;
-        n = add(n, p - input.next);
-        const bool more = p == input.end;
-        input.next = p;
-        if (!more)
+        const unsigned char *run_end;
+        if (zeros_only) {
+            run_end = end_of_zeros(p, input.end);
+        } else if (hex) {
+            run_end = std::find_if_not(p, input.end, is_hex_digit);
+        } else {
+            run_end = end_of_digits(p, input.end);
+        }
+        if (!zeros_only && !nonzero)
+            nonzero = end_of_zeros(p, run_end) != run_end;
+        n = add(n, run_end - p);
+        input.next = run_end;
+        if (run_end != input.end)
             break;
     }
-    nonzero = nonzero || any != 0;
     return n;
 }
 

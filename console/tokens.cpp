@@ -1,9 +1,12 @@
 #include "console.h"
 #include "input.h"
 #include "real_number.h"
+#include "runs.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <type_traits>
 
 // "%d": an optional sign and the longest run of decimal digits. Unlike scanf,
@@ -17,14 +20,24 @@ bool read_int(int &value)
         c = take_and_peek();
     if (!is_digit(c))
         return false;
-    const std::int64_t limit = negative ? 2147483648 : 2147483647;
-    std::int64_t magnitude = 0;
-    for (; is_digit(c); c = take_and_peek())
-        if (magnitude <= limit)
-            magnitude = magnitude * 10 + (c - '0');
+    const std::uint64_t limit = negative ? 2147483648 : 2147483647;
+    std::uint64_t magnitude = 0;
+    // The digits that the buffer holds, through a pointer that stays in a
+    // register; the byte after the buffer's last ends the run.
+    const unsigned char *p = input.next;
+    for (;;) {
+        for (unsigned d; (d = *p - unsigned{'0'}) <= 9; ++p)
+            if (magnitude <= limit)
+                magnitude = magnitude * 10 + d;
+        input.next = p;
+        if (p != input.end || !is_digit(refill()))
+            break;
+        p = input.next;
+    }
     if (magnitude > limit)
         return false;
-    value = static_cast<int>(negative ? -magnitude : magnitude);
+    value = negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude))
+                     : static_cast<int>(magnitude);
     return true;
 }
 
@@ -68,9 +81,14 @@ bool read_word(char *word, std::size_t size)
     if (c == end_of_input)
         return false;
     std::size_t n = 0;
-    for (; c != end_of_input && !is_space(c); c = take_and_peek())
-        if (n + 1 < size)
-            word[n++] = static_cast<char>(c);
+    do {
+        const unsigned char *p = input.next;
+        const unsigned char *word_end = end_of_word(p, input.end);
+        const std::size_t kept = std::min(static_cast<std::size_t>(word_end - p), size - 1 - n);
+        std::memcpy(word + n, p, kept);
+        n += kept;
+        input.next = word_end;
+    } while (input.next == input.end && peek_byte() != end_of_input);
     word[n] = '\0';
     return true;
 }

@@ -14,7 +14,7 @@ namespace {
 // them.
 EM_ASYNC_JS(int, host_read, (unsigned char *into, int size), {
     const bytes = await Module.host.read(size);
-    if (bytes == = null)
+    if (bytes == null)
         return -1;
     HEAPU8.set(bytes, into);
     return bytes.length;

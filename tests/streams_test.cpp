@@ -200,10 +200,10 @@ class OutputFails : public testing::TestWithParam<Failure> {};
 // had read and not taken stays in the file.
 TEST_P(OutputFails, SaysSoOnceAndEnds)
 {
-    if (tested_build().web)
-        GTEST_SKIP() << host_streams_only;
     const std::string &input = long_chain().input;
     const Wiring &wiring = GetParam().wiring;
+    if (tested_build().web && wiring.output == Output::small_file)
+        GTEST_SKIP() << host_streams_only;
     const Outcome r = run_wired("testmenu", input, wiring);
     EXPECT_EQ(r.err, cannot_write);
     EXPECT_TRUE(r.finished && r.exited);
@@ -239,8 +239,6 @@ TEST(OutputFailsAtTheEnd, LeavesTheRestForTheNextProgram)
 // once all the same, with status 1.
 TEST(OutputFailsAtTheEnd, WithStandardErrorClosed)
 {
-    if (tested_build().web)
-        GTEST_SKIP() << host_streams_only;
     const Outcome r = run_wired("testmenu", long_chain().input,
                                 {.output = Output::full_device, .error_closed = true});
     EXPECT_TRUE(r.finished && r.exited);

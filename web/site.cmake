@@ -7,7 +7,7 @@
 # since 1970).
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/programs)
-foreach(file page.js run_program.js style.css manifest.webmanifest)
+foreach(file page.js run_program.js downloads.js packages.js style.css manifest.webmanifest)
     file(COPY_FILE ${PAGE}/${file} ${SITE}/${file})
 endforeach()
 file(READ ${LINKS} PROGRAM_LINKS)
@@ -26,8 +26,10 @@ foreach(program IN LISTS PROGRAMS)
 endforeach()
 
 # The service worker keeps every file of the site, in a cache named for
-# what they hold.
+# what they hold, but the list of the packages beside it, which the folder
+# to publish fills in: that comes from the server alone.
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files packages.js)
 list(SORT files)
 set(SITE_FILES "")
 set(digests "")

@@ -15,10 +15,12 @@
 'use strict';
 const assert = require('assert');
 const {execFileSync} = require('child_process');
+const crypto = require('crypto');
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const url = require('url');
 const zlib = require('zlib');
 
 const [web, linux, screenshots] = process.argv.slice(2);
@@ -255,6 +257,76 @@ async function spoken(page, role, name) {
     return {text: found ? text(found) : null, field: field(tree) === true};
 }
 
+// The folder to publish, made by the build's own script from the site and
+// small stand-ins for the packages, one of each kind: its path, and each
+// package's SHA-256 and size by name.
+function published_folder() {
+    const version = fs.readFileSync(path.join(web, 'version.txt'), 'utf8').trim();
+    const names = ['_amd64.deb', '_arm64.deb', '_armhf.deb', '-1.x86_64.rpm', '-1.aarch64.rpm',
+        '-linux-x86_64.tar.gz', '-linux-aarch64.tar.gz', '-linux-armhf.tar.gz', '-win64.exe', '-win64.zip',
+        '-web.zip'].map((kind) => `exercicios${kind[0]}${version}${kind}`);
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'published-'));
+    const packages = path.join(folder, 'packages');
+    fs.mkdirSync(packages);
+    const sums = {};
+    const sizes = {};
+    for (const [i, name] of names.sort().entries()) {
+        const bytes = Buffer.from(`${name}\n`.repeat(1 + i * 300));
+        fs.writeFileSync(path.join(packages, name), bytes);
+        sums[name] = crypto.createHash('sha256').update(bytes).digest('hex');
+        sizes[name] = bytes.length;
+    }
+    fs.writeFileSync(path.join(packages, 'SHA256SUMS'), names.map((name) => `${sums[name]}  ${name}\n`).join(''));
+    const published = path.join(folder, 'published');
+    execFileSync('cmake', [`-DSITE=${site}`, `-DPACKAGES=${packages}`, `-DOUT=${published}`,
+        '-P', path.join(__dirname, '../../web/publish.cmake')], {stdio: 'ignore'});
+    return {folder, published, sums, sizes};
+}
+
+// Visitors, as their browsers tell what they run on (Chromium's client
+// hints where the browser has them, else the user agent string alone), and
+// the packages offered them first, by the ends of their names; none for a
+// system that runs the programs on the page.
+const chrome = (system) =>
+    `Mozilla/5.0 (${system}) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0.0.0 Safari/537.36`;
+const firefox = (system) => `Mozilla/5.0 (${system}; rv:128.0) Gecko/20100101 Firefox/128.0`;
+const hints = (platform, architecture, bitness, mobile = false) => ({brands: [{brand: 'Chromium', version: '126'}],
+    platform, platformVersion: '', architecture, bitness, model: '', mobile});
+const visitors = [
+    {name: 'Windows', agent: chrome('Windows NT 10.0; Win64; x64'), hints: hints('Windows', 'x86', '64'),
+        first: ['-win64.exe', '-win64.zip']},
+    {name: 'Linux x86-64', agent: firefox('X11; Linux x86_64'),
+        first: ['_amd64.deb', '.x86_64.rpm', '-linux-x86_64.tar.gz']},
+    // Chromium tells every Linux as x86-64 in its string; its hints know.
+    {name: 'Linux ARM', agent: chrome('X11; Linux x86_64'), hints: hints('Linux', 'arm', '64'),
+        first: ['_arm64.deb', '.aarch64.rpm', '-linux-aarch64.tar.gz', '_armhf.deb', '-linux-armhf.tar.gz']},
+    {name: 'Linux ARM, 32 bits', agent: firefox('X11; Linux armv7l'), first: ['_armhf.deb', '-linux-armhf.tar.gz']},
+    {name: 'Android', agent: chrome('Linux; Android 10; K').replace('Safari', 'Mobile Safari'),
+        hints: hints('Android', '', '', true), first: []},
+    {name: 'iPhone', agent: 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 ' +
+        '(KHTML, like Gecko) Version/17.5 Mobile/15E148 Safari/604.1', first: []},
+    {name: 'Chromebook', agent: chrome('X11; CrOS x86_64 14541.0.0'), first: []},
+];
+
+// The packages a published page shows: first those for the visitor, then
+// every one, each with its link, its size in bytes and its SHA-256.
+async function offered(page) {
+    return page.evaluate(() => {
+        const items = (id) => [...document.querySelectorAll(`#${id} .packages li`)].map((li) => ({
+            name: li.querySelector('a').textContent, href: li.querySelector('a').href,
+            size: Number(li.querySelector('data').value), sum: li.querySelector('.sum').textContent}));
+        return {shown: document.getElementById('downloads').checkVisibility(), yours: items('your-packages'),
+            every: items('every-package'), said: document.getElementById('your-packages').textContent};
+    });
+}
+
+// A file of the published folder, by its address, from the disk or from
+// the server.
+async function fetched(href) {
+    if (href.startsWith('file:')) return fs.readFileSync(url.fileURLToPath(href));
+    return Buffer.from(await (await fetch(href)).arrayBuffer());
+}
+
 // The checks, each on a page of its own, opened at address; figures
 // collects what is measured.
 const checks = {
@@ -320,7 +392,7 @@ const checks = {
         await page.keyboard.press('Tab');
         await page.keyboard.press('Tab');
         await page.keyboard.up('Shift');
-        assert.strictEqual(await focused(), 'quickmenu', 'Shift-Tab goes back to the programs');
+        assert.strictEqual(await focused(), 'Menu rápido (quickmenu)', 'Shift-Tab goes back to the programs');
         await page.keyboard.press('Tab');
         assert.strictEqual(await focused(), 'answer');
         let heard = await spoken(page, 'log', 'Diálogo do programa');
@@ -447,6 +519,87 @@ const checks = {
                 const names = await page.evaluate(() => caches.keys());
                 return JSON.stringify(names) === '["exercicios-next"]' || names.join(' ');
             });
+        } finally {
+            server.close();
+            fs.rmSync(folder, {recursive: true});
+        }
+    },
+
+    // The site alone offers no package. The folder to publish, from a file
+    // and from a server, offers every visitor the packages for their
+    // system first, and every package one click away, each link a file
+    // whose SHA-256 is the one shown and in SHA256SUMS; on a phone nothing
+    // scrolls sideways. Served, its service worker keeps the page and not
+    // the packages, which download as they are, and with no network the
+    // page runs and offers none.
+    async downloads(page, address) {
+        await page.goto(address);
+        assert.strictEqual((await offered(page)).shown, false, 'the site alone offers no package');
+        const {folder, published, sums, sizes} = published_folder();
+        const server = await serve(published);
+        try {
+            for (const at of ['file://' + path.join(published, 'index.html'), address_of(server)]) {
+                for (const visitor of visitors) {
+                    await page.setUserAgent({userAgent: visitor.agent, userAgentMetadata: visitor.hints});
+                    const hidden = visitor.hints ? null : await page.evaluateOnNewDocument(() =>
+                        Object.defineProperty(Navigator.prototype, 'userAgentData', {get: () => undefined}));
+                    await open(page, at);
+                    await page.waitForSelector('#downloads:not([hidden])');
+                    const shown = await offered(page);
+                    if (hidden) await page.removeScriptToEvaluateOnNewDocument(hidden.identifier);
+                    const ends = visitor.first.map((end) => shown.yours.find((p) => p.name.endsWith(end))?.name ?? end);
+                    assert.deepStrictEqual(shown.yours.map((p) => p.name), ends, `${visitor.name}: its packages first`);
+                    if (visitor.first.length === 0)
+                        assert.match(shown.said, /correm aqui na página/, `${visitor.name}: run on the page`);
+                    assert.deepStrictEqual(shown.every.map((p) => p.name).sort(), Object.keys(sums).sort(),
+                        `${visitor.name}: every package`);
+                }
+                const shown = await offered(page);
+                const listed = (await fetched(new URL('SHA256SUMS', at).href)).toString();
+                for (const {name, href, size, sum} of [...shown.yours, ...shown.every]) {
+                    const bytes = await fetched(href);
+                    assert.deepStrictEqual([sum, size], [sums[name], sizes[name]], `${name}: its SHA-256 and size`);
+                    assert.strictEqual(crypto.createHash('sha256').update(bytes).digest('hex'), sum, `${href}`);
+                    assert.ok(listed.includes(`${sum}  ${name}\n`), `${name} in SHA256SUMS`);
+                }
+            }
+            // The whole list opens from the keyboard, and a phone scrolls
+            // nothing sideways.
+            await page.setViewport({width: 320, height: 640, isMobile: true, hasTouch: true});
+            await page.focus('#downloads summary');
+            await page.keyboard.press('Enter');
+            assert.ok(await page.$eval('#downloads details', (d) => d.open), 'Enter opens the whole list');
+            assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
+                'the packages on a phone scroll sideways');
+            if (screenshots) await page.screenshot({path: path.join(screenshots, 'packages.png'), fullPage: true});
+            await no_axe_violations(page, 'the packages');
+
+            await page.evaluate(() => navigator.serviceWorker.ready);
+            await open(page, address_of(server));
+            const deb = Object.keys(sums).find((name) => name.endsWith('_amd64.deb'));
+            const opened = await page.evaluate((deb) => new Promise((resolve) => {
+                const frame = document.createElement('iframe');
+                frame.onload = () => resolve(frame.contentDocument.body.innerText.split('\n')[0]);
+                frame.src = deb;
+                document.body.append(frame);
+            }), deb);
+            assert.strictEqual(opened, deb, 'a package opened comes from the server, not the page from the cache');
+            const kept = await page.evaluate(async () =>
+                (await Promise.all((await caches.keys()).map(async (name) =>
+                    (await (await caches.open(name)).keys()).map((r) => r.url)))).flat());
+            assert.ok(kept.some((u) => u.endsWith('/index.html')), 'the page is kept');
+            assert.deepStrictEqual(kept.filter((u) => /exercicios|SHA256SUMS|packages\.js/.test(u)), [],
+                'the packages are not kept');
+            // The service worker's own fetches are not the page's, which
+            // offline mode stops: the server stops too.
+            const at = address_of(server);
+            server.close();
+            server.closeAllConnections();
+            await page.setOfflineMode(true);
+            await open(page, at + '#energyclass');
+            await hold(page, dialogs[1], 'published, offline');
+            assert.strictEqual((await offered(page)).shown, false, 'no package offered with no network');
+            await page.setOfflineMode(false);
         } finally {
             server.close();
             fs.rmSync(folder, {recursive: true});

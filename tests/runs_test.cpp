@@ -1,0 +1,104 @@
+// Runs of digits and of a word's bytes, which the console finds eight bytes
+// at a time: a run that ends at each of the eight places of a block, at any
+// byte that can end it, within the input's first 64 KiB and across its end.
+// Each long run is answered as the same answer spelt short is, which the
+// console reads a byte at a time.
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The bytes that may come after a run: white space, NUL, the neighbours of
+// the digits and of the letters, the bytes of 0x80 and above (those of 0xFA
+// and above carry when a byte is added to), the decimal point and comma, and
+// the letters of an exponent.
+std::string ends_of_runs()
+{
+    std::string ends = " \t\n\v\f\r";
+    ends += '\0';
+    ends += "/:;?@[`{\x7f,.eE!";
+    for (int c : {0x80, 0x9f, 0xa0, 0xc3, 0xe0, 0xf9})
+        ends += static_cast<char>(c);
+    for (int c = 0xfa; c <= 0xff; c++)
+        ends += static_cast<char>(c);
+    return ends;
+}
+
+// One kind of run as citytemp reads it: the answers before it, what leads
+// up to the bytes found eight at a time, and the run of length bytes with
+// the byte after it and the answers that follow.
+struct Form {
+    const char *name;
+    std::string before;
+    std::string lead;
+    std::string (*run)(std::size_t length, char after);
+};
+
+const std::vector<Form> forms = {
+    // A city's name, kept up to 253 bytes and the rest taken unkept: ended
+    // by white space, or going on into the next answer.
+    {"word", "", "",
+     [](std::size_t length, char after) {
+         return std::string(length, 'x') + after + "Porto 10\n";
+     }},
+    // Zeros before the point, which say nothing but where it stands.
+    {"zeros", "Lisboa Porto ", "",
+     [](std::size_t length, char after) { return std::string(length, '0') + after + "15\n"; }},
+    // Digits past the 800 that are kept, which change only the rounding; an
+    // exponent after them shows whether the byte after them ended them.
+    {"dropped_digits", "Lisboa Porto ", "0," + std::string(800, '1'),
+     [](std::size_t length, char after) {
+         const bool exponent = after == 'e' || after == 'E';
+         return std::string(length, '1') + after + (exponent ? "1\n" : "e1\n");
+     }},
+};
+
+std::string dialog_of(const std::string &answers)
+{
+    const Outcome r = run_in_turn({"citytemp"}, answers)[0];
+    EXPECT_TRUE(ended_cleanly(r) && r.err.empty()) << "stderr: " << r.err;
+    return r.out;
+}
+
+TEST(EightAtATime, LongRunsAnsweredAsShortOnes)
+{
+    // Every case on this processor; elsewhere, where a run costs many times
+    // more, each ending byte at one place of the block in turn.
+    const Build &build = tested_build();
+    const bool every_case = !build.windows && !build.web && build.emulator.empty();
+    std::size_t k = 0;
+    for (const Form &form : forms) {
+        const std::size_t lead = form.before.size() + form.lead.size();
+        for (const char after : ends_of_runs()) {
+            const std::string expected = dialog_of(form.before + form.lead + form.run(1, after));
+            for (std::size_t place = 0; place < 8; place++) {
+                if (!every_case && k++ % 8 != place)
+                    continue;
+                // A run in the buffer, and one that the buffer's end cuts.
+                const std::size_t length = 24 + place;
+                for (const std::size_t start : {lead, (std::size_t{1} << 16) - 13 - place}) {
+                    const std::string answers = form.before + std::string(start - lead, ' ') +
+                                                form.lead + form.run(length, after);
+                    EXPECT_EQ(dialog_of(answers), expected)
+                        << form.name << ", " << length << " bytes from " << start << ", then byte "
+                        << static_cast<int>(static_cast<unsigned char>(after));
+                }
+            }
+        }
+    }
+}
+
+// A word cut where it is kept: 253 bytes and a few more.
+TEST(EightAtATime, WordsAroundTheirKeptLength)
+{
+    for (std::size_t length = 250; length < 262; length++) {
+        const std::string answers = std::string(length, 'y') + " Porto 10\n";
+        EXPECT_EQ(dialog_of(answers), dialog_of("y Porto 10\n")) << length << " bytes";
+    }
+}
+
+} // namespace
