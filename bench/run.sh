@@ -117,6 +117,7 @@ long_dialogs() { # title program make-input sizes...
     header "$title"
     for n in "$@"; do
         $make "$n" >"$work/long.in"
+        same_dialog "$program, $n answers" "$work/long.in" "$program" "$baseline"
         local i
         i=$(instructions "$work/long.in" "$bin/$program")
         row "$n answers" "$i" "$(instructions "$work/long.in" "$baseline" "$program")" \
