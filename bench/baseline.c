@@ -1,11 +1,13 @@
 /*
- * The yardstick of the benchmark: each program's typical dialog written as
- * plain C with stdio (prompt, flush, scanf, answer), chosen by the first
- * argument. "prompts" and "chain" answer any number of numbers, as the long
- * parity dialogs do: a prompt per number, and for "chain" a result too.
- * "bytes" is the reference for reading: it counts the bytes of its input with
- * getchar_unlocked, a compare and a load each.
+ * The peer in C: each program's dialog written with stdio as a C programmer
+ * would write it (prompt, flush, scanf, answer), chosen by the first
+ * argument, the program's name. On the benchmark's answers it writes the
+ * programs' dialogs byte for byte, which bench/run.sh checks. Unlike the
+ * programs, it reads a real number with a point only, and takes a whole
+ * number outside 32 bits as scanf leaves it.
  */
+#include <limits.h>
+#include <math.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -15,19 +17,147 @@ static void prompt(const char *text)
     fflush(stdout);
 }
 
+static void invalid_input(void)
+{
+    printf("\nErro! Entrada invalida.");
+}
+
 static void power(void)
 {
     int x, y;
-    unsigned res = 1;
     prompt("\nInsira um numero positivo para a base: ");
-    if (scanf("%d", &x) != 1)
+    if (scanf("%d", &x) != 1) {
+        invalid_input();
         return;
+    }
     prompt("\nInsira um numero positivo para o expoente: ");
-    if (scanf("%d", &y) != 1)
+    if (scanf("%d", &y) != 1) {
+        invalid_input();
         return;
-    for (int k = 0; k < y && k < 32; k++)
-        res *= (unsigned)x;
-    printf("%d", (int)res);
+    }
+    if (y < 0) {
+        printf("\nErro! O expoente nao pode ser negativo.");
+        return;
+    }
+    long long p = 1;
+    if (x == 0 || x == 1 || x == -1) {
+        p = y == 0 ? 1 : (x == -1 && y % 2 == 0 ? 1 : x);
+    } else {
+        for (int k = 0; k < y; k++) {
+            p *= x;
+            if (p < INT_MIN || p > INT_MAX) {
+                printf("\nErro! O resultado nao cabe num inteiro de 32 bits.");
+                return;
+            }
+        }
+    }
+    printf("%d", (int)p);
+}
+
+static void energy_class(int menu)
+{
+    double r;
+    prompt("\nInsira um numero do valor entre 0 e 1: ");
+    if (scanf("%lf", &r) != 1 || isnan(r))
+        invalid_input();
+    else if (r < 0)
+        printf(menu ? "\nErro! Valor nao pode ser abaixo de 0."
+                    : "\nErro! Valor nao pode ser abaixo de 0");
+    else if (r <= 0.25)
+        printf("\nClasse energetica: A+");
+    else if (r <= 0.5)
+        printf("\nClasse energetica: A");
+    else if (r <= 0.75)
+        printf("\nClasse energetica: B");
+    else if (r <= 1)
+        printf("\nClasse energetica: B-");
+    else
+        printf(menu ? "\nErro! Valor nao pode ser acima de 1."
+                    : "\nErro! Valor nao pode ser acima de 1");
+}
+
+static int ask_number(int *num)
+{
+    prompt("\nInsira um numero consuante a sua opcao: ");
+    return scanf("%d", num) == 1;
+}
+
+/* The passes of the counter, as the programs count; 0 when an answer could
+ * not be read. */
+static int parity_passes(int menu, int odd)
+{
+    int num = 0;
+    long long res;
+    do {
+        long long i = 1;
+        if (menu) {
+            i = num < 1 ? 1 : num + 1LL + (num % 2 != 0 ? 1 : 0);
+            if (!ask_number(&num))
+                return 0;
+        } else {
+            for (; i <= num; i += 2)
+                if (!ask_number(&num))
+                    return 0;
+            if (odd && !ask_number(&num))
+                return 0;
+        }
+        res = i + 2;
+        printf("\n%lld", res);
+    } while (res == num);
+    return 1;
+}
+
+static void parity(int menu)
+{
+    int op;
+    prompt("\nInsira uma das seguintes opcoes 1 para num par ou 2 para num impar: ");
+    if (scanf("%d", &op) != 1)
+        invalid_input();
+    else if (op != 1 && op != 2)
+        printf(menu ? "\nErro! Por favor escolha 1 ou 2. Obrigado."
+                    : "\nErro! Por favor escolha entre 1 e 2. Obrigado.");
+    else if (!parity_passes(menu, op == 2))
+        invalid_input();
+}
+
+/* A name longer than the array is cut, and the rest of it skipped. */
+static int read_name(const char *question, char *name)
+{
+    prompt(question);
+    return scanf("%253s%*[^ \t\n\v\f\r]", name) == 1;
+}
+
+static void city_temp(void)
+{
+    char cidade1[254], cidade2[254];
+    float media;
+    if (!read_name("\nInsira o nome de uma cidade: ", cidade1) ||
+        !read_name("\nInsira o nome de outra cidade: ", cidade2)) {
+        invalid_input();
+        return;
+    }
+    prompt("\nInsira a media da temperatura: ");
+    if (scanf("%f", &media) != 1) {
+        invalid_input();
+        return;
+    }
+    if (media < 15.0F)
+        media = (float)(media + media * 0.15);
+    else if (media < 20.0F)
+        media = (float)(media + media * 0.1);
+    else if (media >= 20.0F)
+        media = (float)(media + media * 0.75);
+    else
+        printf("\nErro!");
+    const float score = media * 5.0F;
+    if (score < 100.0F)
+        printf("\nCidade vencedora com %.1f: classificacao suficiente", (double)score);
+    else if (score < 150.0F)
+        printf("\nCidade vencedora com %.1f: classificacao de bom", (double)score);
+    else if (score >= 150.0F)
+        printf("\nCidade vencedora com %.1f: classificacao de muito bom", (double)score);
+    else
+        printf("\nErro!");
 }
 
 static void menu(int with_exit)
@@ -41,60 +171,41 @@ static void menu(int with_exit)
     printf("\n1000 - TESTAR PROGRAMA 3");
     printf("\n2000 - TESTAR PROGRAMA 4");
     prompt("\nIntroduza a sua opcao: ");
-    if (scanf("%d", &op) == 1 && op == 10) {
+    if (scanf("%d", &op) != 1)
+        op = 0;
+    if (op == 10) {
         printf("\nBem-vindo ao programa 1.");
         power();
+    } else if (op == 100) {
+        printf("\nBem-vindo ao programa 2.");
+        energy_class(1);
+    } else if (op == 1000) {
+        printf("\nBem-vindo ao programa 3.");
+        parity(1);
+    } else if (op == 2000) {
+        printf("\nBem-vindo ao programa 4.");
+        city_temp();
+    } else if (with_exit && op != 1) {
+        printf("\nErro! Opcao invalida.");
+    } else {
+        printf("\nA sair do programa. Obrigado por utilizar o meu programa.");
     }
 }
 
 int main(int argc, char **argv)
 {
-    const char *dialog = argc > 1 ? argv[1] : "";
-    if (strcmp(dialog, "powercalc") == 0) {
+    const char *program = argc > 1 ? argv[1] : "";
+    if (strcmp(program, "powercalc") == 0)
         power();
-    } else if (strcmp(dialog, "energyclass") == 0) {
-        double r;
-        prompt("\nInsira um numero do valor entre 0 e 1: ");
-        if (scanf("%lf", &r) == 1)
-            printf(r <= 0.5 ? "\nClasse energetica: A" : "\nClasse energetica: B");
-    } else if (strcmp(dialog, "paritycount") == 0) {
-        int op, num;
-        prompt("\nInsira uma das seguintes opcoes 1 para num par ou 2 para num impar: ");
-        if (scanf("%d", &op) == 1) {
-            prompt("\nInsira um numero consuante a sua opcao: ");
-            if (scanf("%d", &num) == 1)
-                printf("\n%d", 3);
-        }
-    } else if (strcmp(dialog, "citytemp") == 0) {
-        char cidade1[254], cidade2[254];
-        float media;
-        prompt("\nInsira o nome de uma cidade: ");
-        if (scanf("%253s", cidade1) != 1)
-            return 0;
-        prompt("\nInsira o nome de outra cidade: ");
-        if (scanf("%253s", cidade2) != 1)
-            return 0;
-        prompt("\nInsira a media da temperatura: ");
-        if (scanf("%f", &media) != 1)
-            return 0;
-        media = (float)(media + media * 0.15);
-        printf("\nCidade vencedora com %.1f: classificacao suficiente", (double)(media * 5));
-    } else if (strcmp(dialog, "testmenu") == 0 || strcmp(dialog, "quickmenu") == 0) {
-        menu(dialog[0] == 't');
-    } else if (strcmp(dialog, "bytes") == 0) {
-        long n = 0;
-        while (getchar_unlocked() != EOF)
-            n++;
-        printf("%ld", n);
-    } else if (strcmp(dialog, "prompts") == 0 || strcmp(dialog, "chain") == 0) {
-        int num;
-        for (;;) {
-            prompt("\nInsira um numero consuante a sua opcao: ");
-            if (scanf("%d", &num) != 1)
-                break;
-            if (dialog[0] == 'c')
-                printf("\n%d", num + 4);
-        }
-    }
+    else if (strcmp(program, "energyclass") == 0)
+        energy_class(0);
+    else if (strcmp(program, "paritycount") == 0)
+        parity(0);
+    else if (strcmp(program, "citytemp") == 0)
+        city_temp();
+    else if (strcmp(program, "testmenu") == 0 || strcmp(program, "quickmenu") == 0)
+        menu(program[0] == 't');
+    else
+        return 2;
     return 0;
 }

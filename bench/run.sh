@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Measures the programs against bench/baseline.c, a plain C program with stdio
-# that holds the same dialogs, and prints a table of instruction counts
+# that holds the same dialogs, against the floors of reading and writing, and
+# beside the other peers a user would pick instead (the same dialogs with
+# iostream and in Python 3), and prints tables of instruction counts
 # (valgrind's callgrind: repeatable) and wall times (hyperfine: indicative).
 #
 #   bench/run.sh          the full benchmark
-#   bench/run.sh --smoke  the smallest sizes only, one timed run each
+#   bench/run.sh --smoke  the smallest sizes only, one timed run each; wall
+#                         times are reported there, never judged
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 smoke=false
 [[ ${1:-} == --smoke ]] && smoke=true
 
-for tool in valgrind:valgrind hyperfine:hyperfine strace:strace; do
+# Debian's Python, the one a user of the packages has, not one that a
+# version manager puts first on PATH.
+python=/usr/bin/python3
+for tool in valgrind:valgrind hyperfine:hyperfine strace:strace $python:python3; do
     command -v "${tool%%:*}" >/dev/null ||
         { echo "bench/run.sh needs ${tool%%:*} (Debian package ${tool#*:})" >&2; exit 2; }
 done
@@ -19,7 +25,8 @@ done
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
 bin=build/release/bin
-baseline=build/release/bench/baseline
+peers=build/release/bench
+baseline=$peers/baseline
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -48,6 +55,23 @@ wall_ms() { # input command...
 missed=()
 meets() { awk -v r="$1" -v goal="${2#<= }" 'BEGIN { exit !(r <= goal) }'; }
 
+# A peer's dialog must be the program's, byte for byte, on the same answers.
+same_dialog() { # name input program peer-command...
+    local name=$1 input=$2 program=$3
+    shift 3
+    cmp -s <("$bin/$program" <"$input") <("$@" "$program" <"$input") ||
+        missed+=("$name: the dialog of ${*##*/} is not the program's")
+}
+
+# n bytes of a pattern over and over, after a prefix and before a suffix.
+run_of() { # n pattern prefix suffix
+    awk -v n="$1" -v p="$2" -v a="$3" -v z="$4" 'BEGIN {
+        s = p; while (length(s) < 65536) s = s s
+        printf "%s", a
+        for (; n >= length(s); n -= length(s)) printf "%s", s
+        printf "%s%s\n", substr(s, 1, n), z }'
+}
+
 row() { # name instructions reference-instructions ms reference-ms target
     awk -v n="$1" -v i="$2" -v ri="$3" -v t="$4" -v rt="$5" -v goal="$6" 'BEGIN {
         printf "| %-34s | %12d | %6.3f | %8s | %6.2f | %s |\n", n, i, i / ri, t, t / rt, goal }'
@@ -68,6 +92,7 @@ declare -A dialog=([powercalc]='2 5' [energyclass]='0.5' [paritycount]='2 4'
     [citytemp]='Lisboa Porto 10' [testmenu]='10 2 5' [quickmenu]='10 2 5')
 for p in $(cat build/release/programs.txt); do
     echo "${dialog[$p]}" >"$work/$p.in"
+    same_dialog "$p" "$work/$p.in" "$p" "$baseline"
     row "$p" "$(instructions "$work/$p.in" "$bin/$p")" \
         "$(instructions "$work/$p.in" "$baseline" "$p")" \
         "$(wall_ms "$work/$p.in" "$bin/$p")" "$(wall_ms "$work/$p.in" "$baseline" "$p")" \
@@ -86,17 +111,18 @@ done
 
 # Long dialogs: ratios to the plain C program reading the same answers, and
 # growth against the previous size (ten times the answers).
-long_dialogs() { # title program baseline-mode make-input sizes...
-    local title=$1 program=$2 mode=$3 make=$4 previous=""
-    shift 4
+long_dialogs() { # title program make-input sizes...
+    local title=$1 program=$2 make=$3 previous=""
+    shift 3
     header "$title"
     for n in "$@"; do
         $make "$n" >"$work/long.in"
+        same_dialog "$program, $n answers" "$work/long.in" "$program" "$baseline"
         local i
         i=$(instructions "$work/long.in" "$bin/$program")
-        row "$n answers" "$i" "$(instructions "$work/long.in" "$baseline" "$mode")" \
+        row "$n answers" "$i" "$(instructions "$work/long.in" "$baseline" "$program")" \
             "$(wall_ms "$work/long.in" "$bin/$program")" \
-            "$(wall_ms "$work/long.in" "$baseline" "$mode")" "<= 0.35"
+            "$(wall_ms "$work/long.in" "$baseline" "$program")" "<= 0.35"
         if [[ -n $previous ]]; then
             awk -v a="$i" -v b="$previous" \
                 'BEGIN { printf "| %-34s | %12s | %6.2f |          |        | <= 11 |\n", "  growth over a tenth the answers", "", a / b }'
@@ -113,57 +139,166 @@ menu_chain() { awk -v n="$1" 'BEGIN { printf "1000 1"; for (k = 0; k < n; k++) p
 counter_answers() { awk -v n="$1" 'BEGIN { printf "2 3"; for (k = 1; k < n; k++) printf " 2000000000"; print "" }'; }
 
 if $smoke; then
-    long_dialogs "3a. Long dialogs: the menu parity chain (testmenu, code 1000)" testmenu chain menu_chain 2000
-    long_dialogs "3b. Long dialogs: stand-alone parity answers (paritycount)" paritycount prompts counter_answers 10000
+    long_dialogs "3a. Long dialogs: the menu parity chain (testmenu, code 1000)" testmenu menu_chain 2000
+    long_dialogs "3b. Long dialogs: stand-alone parity answers (paritycount)" paritycount counter_answers 10000
 else
-    long_dialogs "3a. Long dialogs: the menu parity chain (testmenu, code 1000)" testmenu chain menu_chain 2000 20000 200000
-    long_dialogs "3b. Long dialogs: stand-alone parity answers (paritycount)" paritycount prompts counter_answers \
+    long_dialogs "3a. Long dialogs: the menu parity chain (testmenu, code 1000)" testmenu menu_chain 2000 20000 200000
+    long_dialogs "3b. Long dialogs: stand-alone parity answers (paritycount)" paritycount counter_answers \
         10000 100000 1000000
 fi
 
+# A real number is written with a point, which the programs and every peer
+# read alike, so that all read the same input.
+real_answers() { # digits program
+    case $2 in
+    energyclass) run_of "$1" 3 0. "" ;;
+    citytemp) run_of "$1" 3 "Lisboa Porto 18." "" ;;
+    esac
+}
+
 header "4. A real number of 30000 digits, against the same answer in plain C"
-awk 'BEGIN { printf "0,"; for (k = 0; k < 30000; k++) printf "3"; print "" }' >"$work/energyclass.in"
-awk 'BEGIN { printf "Lisboa Porto 18,"; for (k = 0; k < 30000; k++) printf "3"; print "" }' >"$work/citytemp.in"
 for p in energyclass citytemp; do
-    sed 's/,/./' "$work/$p.in" >"$work/$p.point.in" # the C program's scanf knows no comma
+    real_answers 30000 $p >"$work/$p.in"
     row "$p" "$(instructions "$work/$p.in" "$bin/$p")" \
-        "$(instructions "$work/$p.point.in" "$baseline" "$p")" "$(wall_ms "$work/$p.in" "$bin/$p")" \
-        "$(wall_ms "$work/$p.point.in" "$baseline" "$p")" "<= 0.5"
+        "$(instructions "$work/$p.in" "$baseline" "$p")" "$(wall_ms "$work/$p.in" "$bin/$p")" \
+        "$(wall_ms "$work/$p.in" "$baseline" "$p")" "<= 0.5"
 done
 
 digits=10000000
 $smoke && digits=1000000
 header "5. A real number of $digits digits, against counting its bytes with getchar_unlocked, and against plain C"
-awk -v n=$digits 'BEGIN { printf "0,"; for (k = 0; k < n; k++) printf "3"; print "" }' >"$work/energyclass.in"
-awk -v n=$digits 'BEGIN { printf "Lisboa Porto 18,"; for (k = 0; k < n; k++) printf "3"; print "" }' >"$work/citytemp.in"
 for p in energyclass citytemp; do
-    sed 's/,/./' "$work/$p.in" >"$work/$p.point.in"
+    real_answers $digits $p >"$work/$p.in"
     i=$(instructions "$work/$p.in" "$bin/$p")
     t=$(wall_ms "$work/$p.in" "$bin/$p")
-    row "$p / byte count" "$i" "$(instructions "$work/$p.in" "$baseline" bytes)" "$t" \
-        "$(wall_ms "$work/$p.in" "$baseline" bytes)" "<= 1.5"
-    row "$p / plain C" "$i" "$(instructions "$work/$p.point.in" "$baseline" "$p")" "$t" \
-        "$(wall_ms "$work/$p.point.in" "$baseline" "$p")" "<= 0.5"
+    row "$p / byte count" "$i" "$(instructions "$work/$p.in" "$peers/count_bytes")" "$t" \
+        "$(wall_ms "$work/$p.in" "$peers/count_bytes")" "<= 1.0"
+    row "$p / plain C" "$i" "$(instructions "$work/$p.in" "$baseline" "$p")" "$t" \
+        "$(wall_ms "$work/$p.in" "$baseline" "$p")" "<= 0.5"
 done
 
-# The write calls of a run, as strace counts them, and the most they may be:
-# one per 4 KiB of output, and a few.
+# The write calls to standard output of a run, as strace counts them, and
+# the most they may be: one per 64 KiB of output, and a few.
 printf '\n%s\n\n' "6. Write calls with the answers piped ahead, against the output's size"
 printf '| %-34s | %12s | %12s | %s |\n' case writes "output" target
 printf '|%s|%s|%s|%s|\n' ------------------------------------ -------------- -------------- --------
-writes() { # name input program
-    strace -f -qq -e trace=write -o "$work/trace" "$3" <"$2" >"$work/out"
+writes() { # name input command...
+    local name=$1 input=$2
+    shift 2
+    strace -f -qq -e trace=write -o "$work/trace" "$@" <"$input" >"$work/out"
     local n bytes most
-    n=$(grep -c 'write(' "$work/trace")
+    n=$(grep -cE '^([0-9]+ +)?write\(1,' "$work/trace")
     bytes=$(wc -c <"$work/out")
-    most=$((bytes / 4096 + 4))
-    printf '| %-34s | %12d | %12d | <= %d |\n' "$1" "$n" "$bytes" "$most"
-    ((n <= most)) || missed+=("$1")
+    most=$((bytes / 65536 + 4))
+    printf '| %-34s | %12d | %12d | <= %d |\n' "$name" "$n" "$bytes" "$most"
+    ((n <= most)) || missed+=("$name")
 }
 counter_answers 10000 >"$work/long.in"
 writes "paritycount, 10000 answers" "$work/long.in" "$bin/paritycount"
 menu_chain 2000 >"$work/long.in"
 writes "testmenu, chain of 2000 answers" "$work/long.in" "$bin/testmenu"
+# The web build's writes are its host's, tests/web/run.js, under node. CI's
+# bench step may come without the web build: then the row is left out.
+if [[ -f build/web/CMakeCache.txt ]] && command -v node >/dev/null; then
+    if cmake --build --preset web >"$work/web.log" 2>&1; then
+        counter_answers 10000 >"$work/long.in"
+        writes "web paritycount under node, 10000" "$work/long.in" \
+            node tests/web/run.js build/web/bin/paritycount.js
+    else
+        cat "$work/web.log" >&2
+        missed+=("the web build, which failed")
+    fi
+else
+    echo "(no row for the web build under node: build/web is not there; cmake --preset web && cmake --build --preset web)"
+fi
+
+# The cost of one byte more of a long answer, or of one answer more, is the
+# difference between two sizes over the difference of their bytes or
+# answers: start-up and the loader cancel.
+printf '\n%s\n\n' "7. The cost at the margin: instructions a byte or an answer, from two sizes"
+printf '| %-34s | %12s | %8s | %s |\n' case instructions "a unit" target
+printf '|%s|%s|%s|%s|\n' ------------------------------------ -------------- ---------- --------
+margin() { # name program make-input small large target
+    local name=$1 program=$2 make=$3 small=$4 large=$5 goal=$6 a b per
+    $make "$small" >"$work/small.in"
+    $make "$large" >"$work/large.in"
+    a=$(instructions "$work/small.in" "$bin/$program")
+    b=$(instructions "$work/large.in" "$bin/$program")
+    per=$(awk -v a="$a" -v b="$b" -v m="$small" -v n="$large" 'BEGIN { printf "%.2f", (b - a) / (n - m) }')
+    printf '| %-34s | %12d | %8s | %s |\n' "$name" "$((b - a))" "$per" "$goal"
+    meets "$per" "$goal" || missed+=("$name")
+}
+digit_run() { real_answers "$1" energyclass; }
+# A city's name of n letters, most of them beyond what the program keeps.
+name_run() { run_of "$1" abcdefghijklmnopqrstuvwxyz "" " Porto 10"; }
+if $smoke; then
+    margin "energyclass, a digit of a real" energyclass digit_run 100000 1000000 "<= 2.5"
+    margin "citytemp, a letter of a city name" citytemp name_run 100000 1000000 "<= 3.5"
+    margin "paritycount, an answer" paritycount counter_answers 1000 10000 "<= 250"
+else
+    margin "energyclass, a digit of a real" energyclass digit_run 1000000 10000000 "<= 2.5"
+    margin "citytemp, a letter of a city name" citytemp name_run 1000000 10000000 "<= 3.5"
+    margin "paritycount, an answer" paritycount counter_answers 100000 1000000 "<= 250"
+fi
+
+# Wall times side by side, in one hyperfine run: paritycount's long dialog
+# into a pipe, against the floor that only writes the same dialog in 64 KiB
+# writes, each started by a shell of its own that opens the answers. Judged
+# in the full run alone: at the smoke size a run takes a few milliseconds,
+# mostly start-up, and on two loaded cores the ratio of two such times says
+# nothing about the program.
+answers=10000000
+$smoke && answers=100000
+printf '\n%s\n\n' "8. paritycount's long dialog into a pipe, against a floor that only writes it"
+printf '| %-34s | %8s | %8s | %6s | %s |\n' case ms floor ratio target
+printf '|%s|%s|%s|%s|%s|\n' ------------------------------------ ---------- ---------- -------- --------
+counter_answers $answers >"$work/pipe.in"
+cmp -s <("$bin/paritycount" <"$work/pipe.in") <("$peers/floor" $answers) ||
+    missed+=("the floor's dialog is not paritycount's")
+runs=10
+$smoke && runs=3
+hyperfine -N --style none --output=pipe --warmup 1 --runs $runs --export-csv "$work/pipe.csv" \
+    -- "sh -c 'exec $bin/paritycount < $work/pipe.in'" "sh -c 'exec $peers/floor $answers < $work/pipe.in'" \
+    >/dev/null 2>"$work/hyperfine.log" || { cat "$work/hyperfine.log" >&2; exit 1; }
+read -r t floor_t < <(awk -F, 'NR > 1 { printf "%s ", $4 * 1000 } END { print "" }' "$work/pipe.csv")
+goal="<= 1.1"
+$smoke && goal="(full run)"
+awk -v n="$answers answers" -v t="$t" -v f="$floor_t" -v goal="$goal" 'BEGIN {
+    printf "| %-34s | %8.2f | %8.2f | %6.2f | %s |\n", n, t, f, t / f, goal }'
+$smoke || meets "$(awk -v t="$t" -v f="$floor_t" 'BEGIN { print t / f }')" "$goal" ||
+    missed+=("paritycount into a pipe, against the floor")
+
+# The peers a user would pick instead, on the same answers, each with the
+# program's own dialog byte for byte: instructions and wall time, and each
+# as a multiple of the program's.
+printf '\n%s\n\n' "9. The peers a user would pick instead: the same dialogs, as multiples of the program's"
+printf '| %-34s | %12s | %8s | %8s | %8s |\n' case instructions times ms times
+printf '|%s|%s|%s|%s|%s|\n' ------------------------------------ -------------- ---------- ---------- ----------
+peer_rows() { # name program input
+    local name=$1 program=$2 input=$3 i t
+    i=$(instructions "$input" "$bin/$program")
+    t=$(wall_ms "$input" "$bin/$program")
+    printf '| %-34s | %12d | %8s | %8s | %8s |\n' "$name" "$i" 1 "$t" 1
+    local peer run
+    for peer in "scanf and printf:$baseline" "iostream:$peers/baseline_iostream" \
+        "Python 3:$python bench/baseline.py"; do
+        read -ra run <<<"${peer#*:}"
+        same_dialog "$name" "$input" "$program" "${run[@]}"
+        awk -v n="  ${peer%%:*}" -v i="$(instructions "$input" "${run[@]}" "$program")" -v ri="$i" \
+            -v t="$(wall_ms "$input" "${run[@]}" "$program")" -v rt="$t" 'BEGIN {
+            printf "| %-34s | %12.0f | %8.3g | %8.2f | %8.3g |\n", n, i, i / ri, t, t / rt }'
+    done
+}
+echo "2 5" >"$work/peer.in"
+peer_rows "powercalc, a short dialog" powercalc "$work/peer.in"
+answers=100000
+$smoke && answers=10000
+counter_answers $answers >"$work/peer.in"
+peer_rows "paritycount, $answers answers" paritycount "$work/peer.in"
+real_answers $digits energyclass >"$work/peer.in"
+peer_rows "energyclass, $digits digits" energyclass "$work/peer.in"
+name_run $digits >"$work/peer.in"
+peer_rows "citytemp, a $digits-letter name" citytemp "$work/peer.in"
 
 if ((${#missed[@]})); then
     printf '\nMissed the target: %s\n' "${missed[@]}" >&2
