@@ -810,20 +810,28 @@ const checks = {
                     (await status()).startsWith(`O programa powercalc está danificado e não arrancou. ${damaged}`) ||
                     await status());
             }
-            fs.rmSync(path.join(folder, 'page.js'));
+            // The page without its script, at addresses of its own, which
+            // no browser has seen with the script there.
+            const no_script = path.join(folder, 'no_script');
+            fs.cpSync(site, no_script, {recursive: true});
+            fs.rmSync(path.join(no_script, 'page.js'));
             for (const [where, said_there] of [[at, /abra o index\.html que está nela\.$/],
                 [address_of(server), /^A página não carregou por completo\. Recarregue-a\.$/]]) {
-                await page.goto(where + '#citytemp');
+                await page.goto(where.replace('index.html', 'no_script/index.html') + '#citytemp');
                 await until('no page.js', () => page.$eval('#broken', (p) => !p.hidden && p.checkVisibility()));
                 assert.match(await said(), said_there, 'no page.js: that sentence alone');
             }
+            // A browser without WebAssembly, as the page is before its
+            // scripts run.
+            const index = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
+            fs.writeFileSync(path.join(folder, 'no_webassembly.html'),
+                index.replace('<script>', '<script>delete window.WebAssembly;</script>\n<script>'));
+            await page.goto(address_of(server).replace('index.html', 'no_webassembly.html'));
+            assert.match(await status(), /^Este navegador não corre WebAssembly/);
         } finally {
             server.close();
             fs.rmSync(folder, {recursive: true});
         }
-        await page.evaluateOnNewDocument(() => delete window.WebAssembly);
-        await page.goto(address);
-        assert.match(await status(), /^Este navegador não corre WebAssembly/);
         if (engine !== 'chromium') return; // scripts are turned off through Chromium's protocol
         await page.setJavaScriptEnabled(false);
         await page.goto(address);
@@ -853,7 +861,7 @@ function megabyte_dialog_ends_in_error() {
 }
 
 // The engines, Debian's browsers: Chromium through its own protocol,
-// Firefox through WebDriver BiDi.
+// Firefox through WebDriver BiDi, WebKitGTK through classic WebDriver.
 const engines = {
     chromium() {
         const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -865,6 +873,9 @@ const engines = {
     firefox() {
         return puppeteer.launch({browser: 'firefox', executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
             headless: true, protocolTimeout: 60000, extraPrefsFirefox: {'dom.serviceWorkers.testing.enabled': true}});
+    },
+    webkit() {
+        return require('./webkit').launch();
     },
 };
 let engine; // the one testing
