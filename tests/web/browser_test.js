@@ -183,6 +183,8 @@ async function paste(page, text) {
 function serve(root, slow = new Set(), port = 0) {
     const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml',
         '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
+    // A file gone by the time it is answered, as a test's folder is once
+    // the test is over, is not found either.
     const server = http.createServer((request, response) => {
         const name = path.normalize(new URL(request.url, 'http://x').pathname);
         const file = path.join(root, name);
@@ -191,9 +193,15 @@ function serve(root, slow = new Set(), port = 0) {
             return;
         }
         setTimeout(() => {
-            response.writeHead(200, {'Content-Type': types[path.extname(file)] ?? 'text/plain',
-                'Last-Modified': fs.statSync(file).mtime.toUTCString()});
-            fs.createReadStream(file).pipe(response);
+            fs.stat(file, (error, stats) => {
+                if (error) {
+                    response.writeHead(404).end();
+                    return;
+                }
+                response.writeHead(200, {'Content-Type': types[path.extname(file)] ?? 'text/plain',
+                    'Last-Modified': stats.mtime.toUTCString()});
+                fs.createReadStream(file).on('error', () => response.destroy()).pipe(response);
+            });
         }, slow.has(name) ? 1000 : 0);
     });
     return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
@@ -392,8 +400,8 @@ async function fetched(href) {
 // The checks, each on a page of its own, opened at address; figures
 // collects what is measured.
 const checks = {
-    // The dialogs, one after the other; a program runs again, and a link
-    // opens one at once.
+    // The dialogs, one after the other; a program runs again, its dialog is
+    // copied whole, and a link opens one at once.
     async dialogs(page, address, figures, where) {
         await page.goto(address);
         for (const dialog of dialogs) {
@@ -404,6 +412,19 @@ const checks = {
         await page.waitForSelector('#again:not([hidden])');
         await page.click('#again');
         await hold(page, last, `${where}, again`);
+        // "Copiar o diálogo" hands the clipboard the whole dialog, as shown.
+        await page.evaluate(() => {
+            const write = navigator.clipboard.writeText.bind(navigator.clipboard);
+            navigator.clipboard.writeText = (text) => {
+                window.copied = text;
+                return write(text);
+            };
+        });
+        await page.click('#copy');
+        await until('the dialog copied', async () =>
+            (await page.$eval('#status', (s) => s.textContent)) === 'O diálogo foi copiado.' ||
+            page.$eval('#status', (s) => s.textContent));
+        assert.strictEqual(await page.evaluate(() => window.copied), await shown(page), 'the dialog copied');
         const started = Date.now();
         await open(page, address + '#energyclass');
         await until_shown(page, value, `${where}: #energyclass`);
@@ -567,7 +588,7 @@ const checks = {
 
     // Ctrl+V pastes answers, one a line; Ctrl+C copies a selection, and
     // without one interrupts the program; nothing typed after the end lands
-    // in the dialog.
+    // in the dialog; "Copiar o diálogo" puts the dialog on the clipboard.
     async clipboard(page, address, figures, where, browser) {
         await browser.overridePermissions(new URL(address).origin,
             ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
@@ -601,6 +622,10 @@ const checks = {
         await until_shown(page, first_city + 'Porto^C\n', 'Ctrl+C with nothing selected');
         assert.match(await page.$eval('#status', (s) => s.textContent), /interrompido/);
         await page.waitForSelector('#again:not([hidden])');
+        await page.click('#copy');
+        await until('"Copiar o diálogo"', async () =>
+            (await page.evaluate(() => navigator.clipboard.readText())) === first_city + 'Porto^C\n' ||
+            page.evaluate(() => navigator.clipboard.readText()));
     },
 
     // Answers typed while the program's script still loads are kept, and
@@ -624,7 +649,8 @@ const checks = {
     },
 
     // A line of 300 000 characters and a megabyte of answers reach the
-    // program whole; the page keeps the dialog's last lines.
+    // program whole; the page keeps the dialog's last lines, and says first
+    // that it dropped the others.
     async big_pastes(page, address, figures) {
         await open(page, address + '#energyclass');
         await until_shown(page, value, 'energyclass');
@@ -632,6 +658,7 @@ const checks = {
         await paste(page, long + '\n');
         await until_shown(page, value + long + '\n' + linux_output('energyclass', long).slice(value.length) + '\n',
             'a line of 300 000 characters');
+        assert.ok(await page.$eval('#dropped', (p) => !p.checkVisibility()), 'a whole dialog says nothing dropped');
 
         await open(page, address + '#paritycount');
         await until_shown(page, choice, 'paritycount');
@@ -651,7 +678,44 @@ const checks = {
         const kept = (await shown(page)).split('\n');
         assert.deepStrictEqual(kept, whole.slice(-kept.length), 'the last lines of a megabyte of answers');
         assert.ok(kept.length > 10000, `${kept.length} lines kept`);
+        assert.ok(await page.$eval('#dropped', (p) => p.checkVisibility() &&
+            p.nextElementSibling.id === 'transcript'), 'the dialog says first that its oldest lines are gone');
         figures.push(`${engine}, 1 MB of answers: read ${Math.round(read)} ms, shown ${Math.round(drawn)} ms`);
+    },
+
+    // What an Enter costs, from its key to the next prompt drawn, at the
+    // start of a dialog and at 10 000 lines: a figure, not a limit.
+    async enter_cost(page, address, figures) {
+        await open(page, address + '#paritycount');
+        await until_shown(page, choice, 'paritycount');
+        await page.keyboard.type('2\n3\n');
+        await until('paritycount asks', async () => (await shown(page)).endsWith(': '));
+        const median_of_five = async () => {
+            const costs = [];
+            for (let i = 0; i < 5; i++) {
+                await page.keyboard.type('99999');
+                await page.evaluate(() => {
+                    window.cost = new Promise((resolve) => window.addEventListener('keydown', () => {
+                        const started = performance.now();
+                        const prompt = new MutationObserver(() => {
+                            if (!document.getElementById('transcript').textContent.endsWith(': ')) return;
+                            prompt.disconnect();
+                            requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - started)));
+                        });
+                        prompt.observe(document.getElementById('transcript'), {childList: true, subtree: true});
+                    }, {capture: true, once: true}));
+                });
+                await page.keyboard.press('Enter');
+                costs.push(await page.evaluate(() => window.cost));
+            }
+            return costs.sort((a, b) => a - b)[2];
+        };
+        const first = await median_of_five();
+        await paste(page, '99999\n'.repeat(5000));
+        await until('10 000 lines', async () => (await shown(page)).split('\n').length >= 10000 &&
+            (await shown(page)).endsWith(': ') || `${(await shown(page)).split('\n').length} lines`);
+        const later = await median_of_five();
+        figures.push(`${engine}, an Enter: ${first.toFixed(1)} ms at the start, ${later.toFixed(1)} ms at 10 000 lines`);
     },
 
     // Once visited from a server the page runs with no network; a new
