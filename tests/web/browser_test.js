@@ -467,6 +467,23 @@ const checks = {
             await cdp.send('Emulation.setEmulatedMedia', {media: '', features: []});
             await cdp.detach();
         }
+        // The other engines take dark mode and forced colours from a browser
+        // started so, each with the dialog held anew. WebKitGTK has no
+        // forced colours; neither emulates print.
+        if (screenshots && engine !== 'chromium') {
+            for (const [name, start] of Object.entries(started_so[engine])) {
+                const other = await start();
+                try {
+                    const shot = await (await other.createBrowserContext()).newPage();
+                    await shot.setViewport(screens.laptop);
+                    await open(shot, address + '#testmenu');
+                    await hold(shot, city_dialog, name);
+                    await shot.screenshot({path: path.join(screenshots, `${engine}-${name}.png`), fullPage: true});
+                } finally {
+                    await other.close();
+                }
+            }
+        }
         // On a touch screen the answers end with a tap.
         await page.setViewport(screens.phone);
         await open(page, address + '#citytemp');
@@ -715,7 +732,8 @@ const checks = {
         await until('10 000 lines', async () => (await shown(page)).split('\n').length >= 10000 &&
             (await shown(page)).endsWith(': ') || `${(await shown(page)).split('\n').length} lines`);
         const later = await median_of_five();
-        figures.push(`${engine}, an Enter: ${first.toFixed(1)} ms at the start, ${later.toFixed(1)} ms at 10 000 lines`);
+        figures.push(`${engine}, an Enter: ${first.toFixed(1)} ms at the start, ` +
+            `${later.toFixed(1)} ms at 10 000 lines`);
     },
 
     // Once visited from a server the page runs with no network; a new
@@ -934,13 +952,22 @@ const engines = {
         return puppeteer.launch({executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args,
             protocolTimeout: 60000, userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-'))});
     },
-    firefox() {
+    firefox(prefs = {}) {
         return puppeteer.launch({browser: 'firefox', executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
-            headless: true, protocolTimeout: 60000, extraPrefsFirefox: {'dom.serviceWorkers.testing.enabled': true}});
+            headless: true, protocolTimeout: 60000,
+            extraPrefsFirefox: {'dom.serviceWorkers.testing.enabled': true, ...prefs}});
     },
-    webkit() {
-        return require('./webkit').launch();
+    webkit(args = []) {
+        return require('./webkit').launch(args);
     },
+};
+
+// The browsers of the engines that have dark mode and forced colours only
+// as their settings, started in them.
+const started_so = {
+    firefox: {dark: () => engines.firefox({'ui.systemUsesDarkTheme': 1}),
+        forced_colours: () => engines.firefox({'browser.display.document_color_use': 2})},
+    webkit: {dark: () => engines.webkit(['--dark-mode'])},
 };
 let engine; // the one testing
 

@@ -30,7 +30,8 @@ async function command(base, method, where, body) {
     const response = await fetch(base + where, {method, headers: {'Content-Type': 'application/json'},
         body: body === undefined ? undefined : JSON.stringify(body)});
     const {value} = await response.json();
-    if (!response.ok) throw new Error(`WebDriver ${method} ${where.replace(/^\/session\/[^/]+/, '')}: ${value.error} ${value.message}`);
+    const what = `${method} ${where.replace(/^\/session\/[^/]+/, '')}`;
+    if (!response.ok) throw new Error(`WebDriver ${what}: ${value.error} ${value.message}`);
     return value;
 }
 
@@ -51,9 +52,8 @@ Promise.resolve().then(() => (0, eval)('(' + source + ')')(...args)).then(
     (e) => done({error: String(e && e.message || e), errors: errors()}));`;
 
 class Page {
-    constructor(base, on_close) {
+    constructor(base) {
         this.base = base;
-        this.on_close = on_close;
         this.address = 'about:blank';
         this.handlers = {pageerror: [], console: []};
         this.held = new Set(); // the modifiers held down
@@ -177,15 +177,15 @@ class Page {
 }
 
 class Context {
-    constructor(browser, args) {
-        this.browser = browser;
+    constructor(base, args) {
+        this.base = base;
         this.args = args;
     }
 
     async newPage() {
-        const {sessionId} = await command(this.browser.base, 'POST', '/session', {capabilities: {alwaysMatch: {
+        const {sessionId} = await command(this.base, 'POST', '/session', {capabilities: {alwaysMatch: {
             'webkitgtk:browserOptions': {args: ['--automation', ...this.args]}}}});
-        this.session = `${this.browser.base}/session/${sessionId}`;
+        this.session = `${this.base}/session/${sessionId}`;
         const page = new Page(this.session);
         await page.call('POST', '/timeouts', {script: 120000});
         return page;
@@ -196,8 +196,9 @@ class Context {
     }
 }
 
-// The driver, on a display of its own. args are MiniBrowser's, for every
-// context; createBrowserContext takes more of them.
+// The driver, on a display of its own; args are MiniBrowser's, for every
+// context (--dark-mode, say). WEBKIT_LOG names a file for what the driver
+// and its browsers print.
 async function launch(args = []) {
     const port = await free_port();
     const log = fs.openSync(process.env.WEBKIT_LOG ?? '/dev/null', 'a');
@@ -215,7 +216,7 @@ async function launch(args = []) {
     }
     return {
         base,
-        createBrowserContext: async ({browser_args = []} = {}) => new Context({base}, [...args, ...browser_args]),
+        createBrowserContext: async () => new Context(base, args),
         close: async () => process.kill(-driver.pid),
     };
 }
