@@ -5,13 +5,11 @@ set(CPACK_PACKAGE_CONTACT "Exercicios maintainers <maintainers@exercicios.invali
     CACHE STRING "Maintainer contact written into the packages")
 
 # The manual page of a program, in English or in Portuguese (language ""
-# or pt), with the project's version put in: its path in the build. quickmenu
-# shares the page of testmenu.
+# or pt), with the project's version put in, and in the menus' page their
+# codes (MENU_CODES, MENU_LINES, MENU_SEE_ALSO): its path in the build. A
+# program may share another's page (MANUAL in cmake/programs.cmake).
 function(manual_page program language path)
-    set(page ${program})
-    if(program STREQUAL quickmenu)
-        set(page testmenu)
-    endif()
+    set(page ${program_${program}_manual})
     set(built ${PROJECT_BINARY_DIR}/manual/${language}/${page}.1)
     configure_file(${PROJECT_SOURCE_DIR}/man/${language}/${page}.1 ${built} @ONLY)
     set(${path} ${built} PARENT_SCOPE)
@@ -111,11 +109,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The extended description; the first line of the package's is the project's.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Six small interactive programs with a dialog in Portuguese, written without
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Small interactive programs with a dialog in Portuguese, written without
 accents. powercalc raises a whole number to a power; energyclass gives the
 energy class, A+ to B-, of a value from 0 to 1; paritycount steps an odd
 counter against the numbers entered; citytemp scores an average temperature.
-testmenu and quickmenu offer the four and run the one chosen.
+testmenu and quickmenu offer the exercises and run the one chosen.
 .
 Answers are read as words, so they can be typed ahead or piped in, and a
 decimal may be written with a point or a comma.")

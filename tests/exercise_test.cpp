@@ -1,4 +1,4 @@
-// The four exercise programs, one table of dialogs each.
+// The exercise programs, one table of dialogs each.
 #include "harness.h"
 #include "inputs.h"
 #include "texts.h"

@@ -50,7 +50,7 @@ struct Build {
 
 Build build_in(const std::string &dir);
 
-// The six programs' names, from the build's one list of them.
+// The programs' names, from the build's one list of them.
 const std::vector<std::string> &program_names();
 
 // The programs that the tables check: this build's, or the Windows ones in

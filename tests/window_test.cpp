@@ -5,6 +5,7 @@
 // which attaches to the console. They run when DIALOG_WINE_DIR names the
 // Windows build and DISPLAY an X server.
 #include "harness.h"
+#include "texts.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,16 @@ struct WindowCase {
 
 const std::string cmd_prompt = "<cmd>"; // a row that ends in ">"
 
+std::vector<std::string> lines_of(const std::string &text);
+
+// testmenu's window once 1 is typed: its menu, a row a line, and the goodbye.
+std::vector<std::string> menu_screen()
+{
+    std::vector<std::string> rows = lines_of(text::menu_with_exit + "1\n" + text::goodbye);
+    rows.push_back("Prima Enter para fechar esta janela.");
+    return rows;
+}
+
 const std::vector<WindowCase> cases = {
     {"alone_waits_for_enter",
      "energyclass",
@@ -59,15 +70,7 @@ const std::vector<WindowCase> cases = {
      true,
      {"", "Insira um numero do valor entre 0 e 1: 0,5", "", "Classe energetica: A",
       "Prima Enter para fechar esta janela."}},
-    {"menu_alone_waits_for_enter",
-     "testmenu",
-     false,
-     {"1"},
-     false,
-     {"", "-------MENU-------", "1 - SAIR DO PROGRAMA", "10 - TESTAR PROGRAMA 1",
-      "100 - TESTAR PROGRAMA 2", "1000 - TESTAR PROGRAMA 3", "2000 - TESTAR PROGRAMA 4",
-      "Introduza a sua opcao: 1", "", "A sair do programa. Obrigado por utilizar o meu programa.",
-      "Prima Enter para fechar esta janela."}},
+    {"menu_alone_waits_for_enter", "testmenu", false, {"1"}, false, menu_screen()},
     // Ctrl-Z has ended the input; the wait reads the console itself.
     {"ctrl_z_still_waits",
      "energyclass",
