@@ -67,13 +67,14 @@ std::string dialog_of(const std::string &answers)
 TEST(EightAtATime, LongRunsAnsweredAsShortOnes)
 {
     // Every case on this processor; elsewhere, where a run costs many times
-    // more, each ending byte at one place of the block in turn.
+    // more, a byte of each kind, each at one place of the block in turn.
     const Build &build = tested_build();
     const bool every_case = !build.windows && !build.web && build.emulator.empty();
+    const std::string ends = every_case ? ends_of_runs() : std::string(" \0\x7f\x80\xfa\xff,e", 8);
     std::size_t k = 0;
     for (const Form &form : forms) {
         const std::size_t lead = form.before.size() + form.lead.size();
-        for (const char after : ends_of_runs()) {
+        for (const char after : ends) {
             const std::string expected = dialog_of(form.before + form.lead + form.run(1, after));
             for (std::size_t place = 0; place < 8; place++) {
                 if (!every_case && k++ % 8 != place)
@@ -95,9 +96,10 @@ TEST(EightAtATime, LongRunsAnsweredAsShortOnes)
 // A word cut where it is kept: 253 bytes and a few more.
 TEST(EightAtATime, WordsAroundTheirKeptLength)
 {
+    const std::string expected = dialog_of("y Porto 10\n");
     for (std::size_t length = 250; length < 262; length++) {
         const std::string answers = std::string(length, 'y') + " Porto 10\n";
-        EXPECT_EQ(dialog_of(answers), dialog_of("y Porto 10\n")) << length << " bytes";
+        EXPECT_EQ(dialog_of(answers), expected) << length << " bytes";
     }
 }
 
