@@ -16,6 +16,10 @@ const line = document.getElementById('line');
 const answer = document.getElementById('answer');
 const end = document.getElementById('end');
 const again = document.getElementById('again');
+const copy = document.getElementById('copy');
+const question = document.getElementById('question');
+const dropped = document.getElementById('dropped');
+const from_a_file = location.protocol === 'file:';
 
 let current = null; // the run that has the dialog
 
@@ -91,44 +95,72 @@ function flush(run) {
     if (run === current && text !== '') add_to_dialog(text, null);
 }
 
-// The dialog's lines that have ended are blocks of their own, so that the
-// browser lays out only what is new; the last line, still open, is inline
-// text that the answer field follows. An echo is an answer's text. The
-// page keeps the last lines of a dialog, as a terminal keeps its
-// scrollback, so that a paste of any size is quick to show.
+// The dialog is added to, never rewritten: a screen reader says each
+// piece once, the echo of an answer and what follows it. The pieces go
+// into chunks of a hundred lines; the last chunk is inline text that the
+// answer field follows, and a chunk full of ended lines is a block of its
+// own, contained, that the browser lays out and paints once, so that an
+// answer costs the same at any length of the dialog. The page keeps the
+// last lines of a dialog, as a terminal keeps its scrollback, and says so
+// once it has dropped some.
 const scrollback = 10000;
-let open_line = [];
-let kept = []; // the blocks in the dialog, each with its count of lines
+const chunk_size = 100;
+let chunk = null; // the chunk still open, and its count of ended lines
+let chunk_lines = 0;
+let kept = []; // the chunks ended, each with its count of lines
 let kept_lines = 0;
+let last_line = ''; // the line still open: the question being answered
+
+function clear_dialog() {
+    transcript.replaceChildren();
+    chunk = null;
+    chunk_lines = 0;
+    kept = [];
+    kept_lines = 0;
+    last_line = '';
+    question.textContent = '';
+}
 
 function add_to_dialog(text, kind) {
     const cut = text.lastIndexOf('\n') + 1;
-    if (cut > 0) {
-        let ended = text.slice(0, cut);
-        let lines = count_lines(ended);
-        if (lines > scrollback) {
-            ended = last_lines(ended, scrollback);
-            lines = scrollback;
-            for (const node of open_line) node.remove();
-            open_line = [];
-        }
-        const block = document.createElement('div');
-        block.append(...open_line, piece(ended, kind));
-        transcript.append(block);
-        open_line = [];
-        kept.push({block, lines});
-        kept_lines += lines;
-        while (kept_lines - kept[0].lines >= scrollback) {
-            const first = kept.shift();
-            first.block.remove();
-            kept_lines -= first.lines;
-        }
+    if (count_lines(text) > scrollback) {
+        text = last_lines(text.slice(0, cut), scrollback) + text.slice(cut);
+        clear_dialog();
+        dropped.hidden = false;
     }
-    if (cut < text.length) {
-        const rest = piece(text.slice(cut), kind);
-        open_line.push(rest);
-        transcript.append(rest);
+    for (let at = 0; at < text.length;) {
+        if (chunk === null) {
+            chunk = document.createElement('div');
+            transcript.append(chunk);
+        }
+        let end = at;
+        while (chunk_lines < chunk_size) {
+            const feed = text.indexOf('\n', end);
+            if (feed < 0) break;
+            end = feed + 1;
+            chunk_lines++;
+        }
+        if (chunk_lines < chunk_size) end = text.length;
+        const part = text.slice(at, end);
+        chunk.append(piece(part, kind));
+        const feed = part.lastIndexOf('\n');
+        last_line = feed < 0 ? last_line + part : part.slice(feed + 1);
+        if (chunk_lines === chunk_size) {
+            chunk.className = 'ended';
+            kept.push({chunk, lines: chunk_lines});
+            kept_lines += chunk_lines;
+            chunk = null;
+            chunk_lines = 0;
+        }
+        at = end;
     }
+    while (kept.length > 0 && kept_lines + chunk_lines - kept[0].lines >= scrollback) {
+        const first = kept.shift();
+        first.chunk.remove();
+        kept_lines -= first.lines;
+        dropped.hidden = false;
+    }
+    if (kind === null) question.textContent = last_line.slice(-300);
     follow();
 }
 
@@ -272,24 +304,24 @@ end.addEventListener('click', () => {
     answer.focus();
 });
 
+// At the end the focus stays where it was, in the field, now read-only:
+// nothing moves it while a screen reader says the result, and an Enter
+// pressed once more reruns nothing. Tab goes on to the button that does.
 function finish(run, message) {
     flush(run);
     run.live = false;
-    line.hidden = true;
+    answer.readOnly = true;
     end.hidden = true;
     again.hidden = false;
     again.onclick = () => start(run.name);
-    status.textContent = message;
-    again.focus({preventScroll: true});
+    status.textContent = `${message} Para o correr outra vez, use o botão Correr de novo, a seguir ao diálogo.`;
     again.scrollIntoView({block: 'nearest'});
 }
 
 function fail(run, message) {
     if (run !== current) return;
     run.live = false;
-    terminal.hidden = true;
-    end.hidden = true;
-    again.hidden = true;
+    document.documentElement.classList.remove('running');
     status.textContent = message;
 }
 
@@ -309,11 +341,18 @@ function load(name) {
     return loaded[name];
 }
 
-const problems = {
-    missing: (name) => `Não foi possível carregar o programa ${name}. Recarregue a página; se a ` +
-        'abriu a partir do zip, descompacte a pasta toda e abra o index.html que está nela.',
+// What to do about a program that did not load depends on where the page
+// was opened: a folder from the zip, or a server.
+const problems = from_a_file ? {
+    missing: (name) => `Não foi possível carregar o programa ${name}. Se abriu a página a partir do ` +
+        'zip, descompacte a pasta toda e abra o index.html que está nela.',
     damaged: (name) => `O programa ${name} está danificado e não arrancou. Descompacte de novo ` +
-        'a pasta toda do zip, ou recarregue a página.',
+        'a pasta toda do zip.',
+} : {
+    missing: (name) => `Não foi possível carregar o programa ${name}. Recarregue a página; se o ` +
+        'problema continuar, verifique a ligação à rede.',
+    damaged: (name) => `O programa ${name} está danificado e não arrancou. Recarregue a página; se ` +
+        'o problema continuar, avise quem publicou a página.',
 };
 
 async function run(name) {
@@ -321,14 +360,13 @@ async function run(name) {
     const this_run = new_run(name);
     current = this_run;
     for (const link of links) link.setAttribute('aria-current', link.hash === `#${name}` ? 'true' : 'false');
-    transcript.replaceChildren();
-    open_line = [];
-    kept = [];
-    kept_lines = 0;
+    document.title = `${name} — ${title}`;
+    clear_dialog();
+    dropped.hidden = true;
     answer.value = '';
+    answer.readOnly = false;
     recalled = history.length;
-    terminal.hidden = false;
-    line.hidden = false;
+    document.documentElement.classList.add('running');
     end.hidden = false;
     again.hidden = true;
     status.textContent = `${name}: a correr.`;
@@ -349,14 +387,51 @@ async function run(name) {
     if (this_run.live) finish(this_run, `${name}: o programa terminou.`);
 }
 
+// The list of the programs, with none running: the one that had the dialog
+// is left waiting.
+function show_list() {
+    if (current) current.live = false;
+    current = null;
+    for (const link of links) link.setAttribute('aria-current', 'false');
+    document.title = title;
+    document.documentElement.classList.remove('running');
+    status.textContent = 'Escolha um programa.';
+}
+
 function start(name) {
     run(name).catch((e) => fail(current, `${name}: ${e.message}`));
 }
 
+// The address names the program running, as a link does: Back and
+// Forward move between the list and the programs.
+const title = document.title;
 function start_from_address() {
     const name = location.hash.slice(1);
     if (names.includes(name)) start(name);
+    else show_list();
 }
+
+// A click on the dialog puts the focus in the answer field, unless it
+// selects text.
+terminal.addEventListener('click', () => {
+    if (current?.live && document.getSelection().isCollapsed) answer.focus({preventScroll: true});
+});
+
+// The whole dialog to the clipboard, as the page shows it; where the
+// browser has no clipboard for the page (a file, in some), the older copy
+// of a selection.
+copy.addEventListener('click', async () => {
+    const text = transcript.textContent;
+    try {
+        await navigator.clipboard.writeText(text);
+    } catch {
+        const selection = document.getSelection();
+        selection.selectAllChildren(transcript);
+        document.execCommand('copy');
+        selection.removeAllRanges();
+    }
+    status.textContent = 'O diálogo foi copiado.';
+});
 
 if (typeof WebAssembly !== 'object') {
     status.textContent = 'Este navegador não corre WebAssembly, de que os programas precisam. Abra a ' +
@@ -370,6 +445,7 @@ if (typeof WebAssembly !== 'object') {
     window.addEventListener('hashchange', start_from_address);
     start_from_address();
 }
+
 
 // Served over the web, the page can be installed and opens without a
 // network once visited; from a file it runs as it is.

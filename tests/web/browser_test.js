@@ -9,6 +9,7 @@
 //
 //   node tests/web/browser_test.js build/web build/default/bin [screenshot folder]
 //
+// CHECKS=history,dialogs runs those checks alone.
 // Prints the site's size, the time from opening the page to the first
 // prompt and the time a huge paste takes: figures for the benchmark, not
 // limits.
@@ -24,6 +25,7 @@ const url = require('url');
 const zlib = require('zlib');
 
 const [web, linux, screenshots] = process.argv.slice(2);
+const only = process.env.CHECKS?.split(',') ?? []; // the checks to run, where not all
 const site = path.resolve(web, 'site');
 const npm = path.resolve(web, 'npm/node_modules');
 const puppeteer = require(path.join(npm, 'puppeteer-core'));
@@ -174,12 +176,15 @@ async function paste(page, text) {
     await page.$eval('#answer', (field, text) => {
         const data = new DataTransfer();
         data.setData('text/plain', text);
-        field.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+        const event = new Event('paste', {bubbles: true, cancelable: true});
+        Object.defineProperty(event, 'clipboardData', {value: data}); // which Firefox's constructor drops
+        field.dispatchEvent(event);
     }, text);
 }
 
-// A static server of a folder; paths in slow are answered a second late.
-function serve(root, slow = new Set()) {
+// A static server of a folder, on a port of its own or the one given;
+// paths in slow are answered a second late.
+function serve(root, slow = new Set(), port = 0) {
     const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml',
         '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
     const server = http.createServer((request, response) => {
@@ -190,11 +195,18 @@ function serve(root, slow = new Set()) {
             return;
         }
         setTimeout(() => {
-            response.writeHead(200, {'Content-Type': types[path.extname(file)] ?? 'text/plain'});
+            response.writeHead(200, {'Content-Type': types[path.extname(file)] ?? 'text/plain',
+                'Last-Modified': fs.statSync(file).mtime.toUTCString()});
             fs.createReadStream(file).pipe(response);
         }, slow.has(name) ? 1000 : 0);
     });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+    return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
+}
+
+// Stops a server at once, as a network gone would.
+function stop(server) {
+    server.close();
+    server.closeAllConnections();
 }
 
 function address_of(server, hash = '') {
@@ -239,6 +251,22 @@ async function in_view(page, selector) {
     });
 }
 
+// Whether the dialog's last line, its result, is wholly inside the window.
+async function result_in_view(page) {
+    return page.evaluate(() => {
+        const texts = document.createTreeWalker(document.getElementById('transcript'), NodeFilter.SHOW_TEXT);
+        let last = null;
+        while (texts.nextNode()) if (texts.currentNode.data.trim() !== '') last = texts.currentNode;
+        const text = last.data.replace(/\n+$/, '');
+        const range = document.createRange();
+        range.setStart(last, text.lastIndexOf('\n') + 1);
+        range.setEnd(last, text.length);
+        const box = range.getBoundingClientRect();
+        return (box.top >= 0 && box.bottom <= innerHeight) ||
+            `the result at ${Math.round(box.top)}..${Math.round(box.bottom)} of ${innerHeight}`;
+    });
+}
+
 // axe-core fetches the page's style sheets, which a page opened from a file
 // may not do: it checks the page served only.
 async function no_axe_violations(page, what) {
@@ -250,16 +278,50 @@ async function no_axe_violations(page, what) {
     assert.deepStrictEqual(violations, [], `${what}: axe-core`);
 }
 
-// The text a screen reader finds in the accessibility tree's node of a
-// role and name, and whether the answer field is there by its name.
-async function spoken(page, role, name) {
+// What a screen reader finds in the accessibility tree: the text of the
+// dialog's live region, the answer field's description, where the field
+// is there by its name, and the headings.
+async function spoken(page) {
     const tree = await page.accessibility.snapshot({interestingOnly: false});
-    const find = (node) => (node.role === role && node.name === name ? node : node.children?.map(find).find(Boolean));
+    const all = (node) => [node, ...(node.children ?? []).flatMap(all)];
+    const nodes = all(tree);
     const text = (node) => (node.role === 'StaticText' ? node.name : (node.children ?? []).map(text).join(''));
-    const field = (node) => (node.role === 'textbox' && node.name === 'Resposta') || node.children?.some(field);
-    const found = find(tree);
-    return {text: found ? text(found) : null, field: field(tree) === true};
+    const log = nodes.find((node) => node.role === 'log');
+    const field = nodes.find((node) => node.role === 'textbox' && node.name === 'Resposta');
+    return {text: log ? text(log) : null, described: field?.description ?? null,
+        headings: nodes.filter((node) => node.role === 'heading').map((node) => node.name)};
 }
+
+// The texts of the dialog's live region in the accessibility tree, each
+// with the tree's own id for it, through one session that holds the tree.
+async function log_texts(cdp) {
+    const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+    const by_id = new Map(nodes.map((node) => [node.nodeId, node]));
+    const texts = [];
+    const walk = (node) => {
+        if (node.role?.value === 'StaticText') texts.push(`${node.nodeId}: ${node.name?.value}`);
+        else for (const id of node.childIds ?? []) if (by_id.has(id)) walk(by_id.get(id));
+    };
+    walk(nodes.find((node) => node.role?.value === 'log'));
+    return texts;
+}
+
+// Watches the dialog for what is removed from it or rewritten in place,
+// which a screen reader would say again; rewritten tells what it saw.
+const watch_dialog = (page) => page.evaluate(() => {
+    window.rewritten = [];
+    new MutationObserver((changes) => {
+        for (const change of changes)
+            if (change.removedNodes.length > 0 || change.type === 'characterData') window.rewritten.push(change.type);
+    }).observe(document.getElementById('transcript'), {childList: true, subtree: true, characterData: true});
+});
+const rewritten = (page) => page.evaluate(() => window.rewritten);
+
+// Two frames drawn, time for the page to do what a key would have started.
+const settled = (page) => page.evaluate(() =>
+    new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve, 50)))));
+
+const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
 
 // The folder to publish, made by the build's own script from the site and
 // small stand-ins for the packages, one of each kind: its path, and each
@@ -349,7 +411,7 @@ const checks = {
         const started = Date.now();
         await open(page, address + '#energyclass');
         await until_shown(page, value, `${where}: #energyclass`);
-        figures.push(`${where}: first prompt ${Date.now() - started} ms after opening`);
+        figures.push(`${engine}, ${where}: first prompt ${Date.now() - started} ms after opening`);
         await hold(page, dialogs[1], `${where}, #energyclass`);
     },
 
@@ -366,12 +428,27 @@ const checks = {
             await open(page, address + '#testmenu');
             const check = async (ended) => {
                 await until(`${name}: answer field`, () => in_view(page, ended ? '#again' : '#answer'));
-                if (ended) await until(`${name}: the result`, () => in_view(page, '#transcript > div:last-of-type'));
+                if (ended) await until(`${name}: the result`, () => result_in_view(page));
             };
             await hold(page, city_dialog, name, check);
             const size = await page.$eval('#terminal', (t) => parseFloat(getComputedStyle(t).fontSize));
             assert.ok(size >= 16, `${name}: the dialog's text is ${size} px`);
-            if (screenshots) await page.screenshot({path: path.join(screenshots, `${name}.png`)});
+            if (screenshots) await page.screenshot({path: path.join(screenshots, `${engine}-${name}.png`)});
+        }
+        // The program links are targets of 24 px at least, for a finger.
+        await page.setViewport(screens.phone);
+        const targets = await page.$$eval('nav a', (all) => all.map((a) => a.getBoundingClientRect().height));
+        assert.ok(Math.min(...targets) >= 24, `the program links are ${Math.min(...targets)} px high`);
+        // Dark, forced colours and print, to look at.
+        if (screenshots && engine === 'chromium') {
+            const cdp = await page.createCDPSession();
+            for (const [name, media, feature, value] of [['dark', '', 'prefers-color-scheme', 'dark'],
+                ['forced_colours', '', 'forced-colors', 'active'], ['print', 'print', 'forced-colors', 'none']]) {
+                await cdp.send('Emulation.setEmulatedMedia', {media, features: [{name: feature, value}]});
+                await page.screenshot({path: path.join(screenshots, `${engine}-${name}.png`), fullPage: true});
+            }
+            await cdp.send('Emulation.setEmulatedMedia', {media: '', features: []});
+            await cdp.detach();
         }
         // On a touch screen the answers end with a tap.
         await page.setViewport(screens.phone);
@@ -382,15 +459,18 @@ const checks = {
     },
 
     // Tab leaves the answer field and comes back; the focus shows; a screen
-    // reader finds the prompt and the result in the dialog's live region,
-    // each once; axe-core finds nothing.
+    // reader finds the dialog's heading, the prompt and the result in the
+    // dialog's live region, each once, and the field described by its
+    // question; the dialog is added to, never rewritten, across its chunks
+    // too; at the end the focus stays where it was, an Enter pressed again
+    // keeps the result, and the button that runs the program again is one
+    // Tab away; axe-core finds nothing.
     async keyboard_and_screen_reader(page, address) {
         await open(page, address + '#energyclass');
         await until_shown(page, value, 'energyclass');
-        const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
-        assert.strictEqual(await focused(), 'answer');
+        assert.strictEqual(await focused(page), 'answer');
         await page.keyboard.press('Tab');
-        assert.strictEqual(await focused(), 'end', 'Tab leaves the answer field');
+        assert.strictEqual(await focused(page), 'end', 'Tab leaves the answer field');
         assert.notStrictEqual(await page.$eval('#end', (b) => getComputedStyle(b).outlineStyle), 'none');
         await page.keyboard.down('Shift');
         await page.keyboard.press('Tab');
@@ -399,16 +479,95 @@ const checks = {
         assert.ok(await page.evaluate(() => document.activeElement === [...document.querySelectorAll('nav a')].at(-1)),
             'Shift-Tab goes back to the programs');
         await page.keyboard.press('Tab');
-        assert.strictEqual(await focused(), 'answer');
-        let heard = await spoken(page, 'log', 'Diálogo do programa');
-        assert.deepStrictEqual(heard, {text: value, field: true}, 'the prompt, and the field by its name');
+        assert.strictEqual(await focused(page), 'answer');
+        // The accessibility tree is Chromium's to show; in each engine the
+        // field is described by the element that holds its question.
+        assert.strictEqual(await page.$eval('#answer', (f) =>
+            document.getElementById(f.getAttribute('aria-describedby')).textContent), value.slice(1));
+        const chromium = engine === 'chromium';
+        if (chromium) assert.deepStrictEqual(await spoken(page), {text: value, described: value.trim(),
+            headings: ['Exercícios', 'Diálogo do programa', 'Como responder']}, 'the prompt, and the field by it');
         await no_axe_violations(page, 'a program running');
+        const cdp = chromium ? await page.createCDPSession() : null;
+        const tree = async () => (chromium ? log_texts(cdp) : []);
+        const before = await tree();
+        await watch_dialog(page);
         await type_keys(page, '0,5');
-        await until_shown(page, value + '0,5\n\nClasse energetica: A\n', 'energyclass');
-        heard = await spoken(page, 'log', 'Diálogo do programa');
-        assert.strictEqual(heard.text, value + '0,5\n\nClasse energetica: A\n', 'the result, once');
-        await until('the end moves the focus to "Correr de novo"', async () => (await focused()) === 'again');
+        const result = value + '0,5\n\nClasse energetica: A\n';
+        await until_shown(page, result, 'energyclass');
+        if (chromium) {
+            assert.strictEqual((await spoken(page)).text, result, 'the result, once');
+            const after = await tree();
+            assert.deepStrictEqual(after.slice(0, before.length), before, 'what was said stays in the tree');
+            assert.strictEqual(after.slice(before.length).map((t) => t.replace(/^\S+ /, '')).join(''),
+                '0,5\n\nClasse energetica: A\n', 'only the echo and what follows are new');
+        }
+        assert.strictEqual(await focused(page), 'answer', 'the focus stays in the field');
+        assert.ok(await page.$eval('#answer', (f) => f.readOnly), 'the field is read-only');
+        await page.keyboard.press('Enter');
+        await page.keyboard.press('Enter');
+        await settled(page);
+        assert.strictEqual(await shown(page), result, 'an Enter pressed again keeps the result');
+        assert.deepStrictEqual(await rewritten(page), [], 'the dialog added to, never rewritten');
         await no_axe_violations(page, 'a program ended');
+        await page.keyboard.press('Tab');
+        assert.strictEqual(await focused(page), 'again', 'Tab goes to "Correr de novo"');
+        await page.keyboard.press('Enter');
+        await until_shown(page, value, 'Correr de novo');
+
+        // More answers than a chunk holds, typed ahead.
+        await open(page, address + '#paritycount');
+        await until_shown(page, choice, 'paritycount');
+        const first = await tree();
+        await watch_dialog(page);
+        const answers = ['2', '3', ...Array(80).fill('99999')];
+        await page.keyboard.type(answers.map((a) => a + '\n').join(''));
+        const dialog = linux_output('paritycount', answers.join('\n') + '\n');
+        // The program's text and the echoes, apart.
+        const parts = () => page.evaluate(() => {
+            const texts = document.createTreeWalker(document.getElementById('transcript'), NodeFilter.SHOW_TEXT);
+            const [program, echoed] = [[], []];
+            while (texts.nextNode()) (texts.currentNode.parentElement.closest('.answer') ? echoed : program)
+                .push(texts.currentNode.data);
+            return {program: program.join(''), echoed: echoed.join('')};
+        });
+        // The program still waits, where the Linux build's input ended.
+        const asked = dialog.slice(0, dialog.lastIndexOf('\n'));
+        const whole = {program: asked, echoed: answers.map((a) => a + '\n').join('')};
+        await until('paritycount, 82 answers', async () => JSON.stringify(await parts()) === JSON.stringify(whole) ||
+            `${(await shown(page)).split('\n').length} lines`);
+        assert.ok(await page.$$eval('#transcript > .ended', (chunks) => chunks.length > 0), 'a chunk ended');
+        assert.deepStrictEqual(await rewritten(page), [], 'a long dialog added to, never rewritten');
+        assert.deepStrictEqual((await tree()).slice(0, first.length), first, 'a long dialog keeps its tree');
+        await cdp?.detach();
+    },
+
+    // The address names the program running, and the title too; Back and
+    // Forward move between the list and a program; the page opened without
+    // a program named shows the list; a click on the dialog puts the focus
+    // in the field.
+    async history(page, address) {
+        await page.goto(address);
+        const state = () => page.evaluate(() => ({title: document.title,
+            running: document.getElementById('terminal').checkVisibility(),
+            status: document.getElementById('status').textContent}));
+        const list = {title: 'Exercícios', running: false, status: 'Escolha um programa.'};
+        assert.deepStrictEqual(await state(), list, 'the list');
+        await choose(page, 'citytemp');
+        await until_shown(page, first_city, 'citytemp');
+        assert.deepStrictEqual(await state(), {title: 'citytemp — Exercícios', running: true,
+            status: 'citytemp: a correr.'}, 'a program');
+        await page.evaluate(() => window.history.back());
+        await until('Back to the list', async () => JSON.stringify(await state()) === JSON.stringify(list) ||
+            JSON.stringify(await state()));
+        await page.evaluate(() => window.history.forward());
+        await until_shown(page, first_city, 'Forward to citytemp');
+        assert.strictEqual((await state()).title, 'citytemp — Exercícios');
+        await page.$eval('#end', (b) => b.focus());
+        await page.click('#transcript');
+        assert.strictEqual(await focused(page), 'answer', 'a click on the dialog');
+        await page.goto(address);
+        assert.deepStrictEqual(await state(), list, 'opened again without a program');
     },
 
     // Ctrl+V pastes answers, one a line; Ctrl+C copies a selection, and
@@ -431,7 +590,6 @@ const checks = {
         const ended = first_city + 'Lisboa\nPorto\n' + second_city + temperature + '10\n' +
             '\nCidade vencedora com 57.5: classificacao suficiente\n';
         await until_shown(page, ended, 'Ctrl+V');
-        await until('no field at the end', () => page.$eval('#answer', (f) => !f.checkVisibility()));
         await page.keyboard.type('abc');
         assert.strictEqual(await shown(page), ended, 'nothing typed after the end');
 
@@ -461,6 +619,7 @@ const checks = {
         const dialog = linux_output('citytemp', 'Lisboa\nPorto\n10\n');
         await until_shown(page, 'Lisboa\nPorto\n10\n' + dialog + '\n', 'typed while loading');
 
+        if (engine !== 'chromium') return; // a composition is typed through Chromium's protocol
         await open(page, address + '#citytemp');
         await until_shown(page, first_city, 'citytemp');
         const cdp = await page.target().createCDPSession();
@@ -497,33 +656,48 @@ const checks = {
         const kept = (await shown(page)).split('\n');
         assert.deepStrictEqual(kept, whole.slice(-kept.length), 'the last lines of a megabyte of answers');
         assert.ok(kept.length > 10000, `${kept.length} lines kept`);
-        figures.push(`1 MB of answers: read ${Math.round(read)} ms, shown ${Math.round(drawn)} ms`);
+        figures.push(`${engine}, 1 MB of answers: read ${Math.round(read)} ms, shown ${Math.round(drawn)} ms`);
     },
 
     // Once visited from a server the page runs with no network; a new
-    // version of the site replaces the old cache.
+    // version of the site replaces the old, its files dated a month back as
+    // a zip's are, which the browser's HTTP cache takes for fresh.
     async offline(page, address, figures, where, browser) {
-        const folder = site_copy(() => {});
-        const server = await serve(folder);
+        const month_ago = new Date(Date.now() - 30 * 24 * 3600 * 1000);
+        const dated = (folder) => {
+            for (const file of fs.readdirSync(folder, {recursive: true}))
+                fs.utimesSync(path.join(folder, file), month_ago, month_ago);
+        };
+        const folder = site_copy(dated);
+        let server = await serve(folder);
+        const port = server.address().port;
         try {
             const at = address_of(server);
             await page.goto(at);
             await page.evaluate(() => navigator.serviceWorker.ready);
-            const manifest = await (await page.target().createCDPSession()).send('Page.getAppManifest');
-            assert.deepStrictEqual(manifest.errors, [], 'the manifest');
-            assert.match(manifest.data, /"name": "Exercícios"/);
-            await page.setOfflineMode(true);
-            await page.goto(at + '#energyclass');
+            if (engine === 'chromium') {
+                const manifest = await (await page.target().createCDPSession()).send('Page.getAppManifest');
+                assert.deepStrictEqual(manifest.errors, [], 'the manifest');
+                assert.match(manifest.data, /"name": "Exercícios"/);
+            }
+            stop(server);
+            await open(page, at + '#energyclass');
             await hold(page, dialogs[1], 'offline');
-            await page.setOfflineMode(false);
+            server = await serve(folder, new Set(), port);
 
             const worker = path.join(folder, 'service_worker.js');
             fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/exercicios-\w+/, 'exercicios-next'));
+            const index = path.join(folder, 'index.html');
+            fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<h1>Exercícios', '<h1>Exercícios, de novo'));
+            dated(folder);
             await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
             await until('the new cache', async () => {
                 const names = await page.evaluate(() => caches.keys());
                 return JSON.stringify(names) === '["exercicios-next"]' || names.join(' ');
             });
+            stop(server);
+            await open(page, at);
+            assert.strictEqual(await page.$eval('h1', (h) => h.textContent), 'Exercícios, de novo', 'the new page');
         } finally {
             server.close();
             fs.rmSync(folder, {recursive: true});
@@ -611,9 +785,10 @@ const checks = {
         }
     },
 
-    // A broken site says what happened in Portuguese: a program's file
-    // missing or damaged, the page's script missing, no WebAssembly, no
-    // JavaScript.
+    // A broken site says what happened in Portuguese, and what to do where
+    // the page was opened: a program's file missing or damaged, the page's
+    // script missing, no WebAssembly; with no JavaScript, or the page's
+    // script missing, that sentence alone.
     async broken_site(page, address, figures, where, browser) {
         const folder = site_copy((at) => {
             fs.rmSync(path.join(at, 'programs/citytemp.js'));
@@ -624,26 +799,41 @@ const checks = {
             fs.writeFileSync(damaged, text.slice(0, middle) + 'A'.repeat(40) + text.slice(middle + 40));
         });
         const status = () => page.$eval('#status', (s) => s.textContent);
+        const server = await serve(folder);
+        const said = () => page.evaluate(() => document.querySelector('main').innerText.trim() +
+            document.getElementById('broken').innerText);
         try {
             const at = 'file://' + path.join(folder, 'index.html');
-            await page.goto(at + '#citytemp');
-            await until('a missing program', async () => (await status()).startsWith(
-                'Não foi possível carregar o programa citytemp. Recarregue a página;') || await status());
-            await page.goto(at + '#powercalc');
-            await until('a damaged program', async () =>
-                (await status()).startsWith('O programa powercalc está danificado') || await status());
+            for (const [where, missing, damaged] of [
+                [at, 'Se abriu a página a partir do zip, descompacte', 'Descompacte de novo'],
+                [address_of(server), 'Recarregue a página; se o problema', 'Recarregue a página; se o problema']]) {
+                await page.goto(where + '#citytemp');
+                await until('a missing program', async () => (await status()).startsWith(
+                    `Não foi possível carregar o programa citytemp. ${missing}`) || await status());
+                await page.goto(where + '#powercalc');
+                await until('a damaged program', async () =>
+                    (await status()).startsWith(`O programa powercalc está danificado e não arrancou. ${damaged}`) ||
+                    await status());
+            }
             fs.rmSync(path.join(folder, 'page.js'));
-            await page.goto(at);
-            await until('no page.js', () => page.$eval('#broken', (p) => !p.hidden && p.checkVisibility()));
+            for (const [where, said_there] of [[at, /abra o index\.html que está nela\.$/],
+                [address_of(server), /^A página não carregou por completo\. Recarregue-a\.$/]]) {
+                await page.goto(where + '#citytemp');
+                await until('no page.js', () => page.$eval('#broken', (p) => !p.hidden && p.checkVisibility()));
+                assert.match(await said(), said_there, 'no page.js: that sentence alone');
+            }
         } finally {
+            server.close();
             fs.rmSync(folder, {recursive: true});
         }
         await page.evaluateOnNewDocument(() => delete window.WebAssembly);
         await page.goto(address);
         assert.match(await status(), /^Este navegador não corre WebAssembly/);
+        if (engine !== 'chromium') return; // scripts are turned off through Chromium's protocol
         await page.setJavaScriptEnabled(false);
         await page.goto(address);
         assert.match(await page.$eval('body', (b) => b.innerText), /Esta página precisa de JavaScript/);
+        assert.strictEqual(await page.$eval('main', (m) => m.innerText.trim()), '', 'no JavaScript: that sentence alone');
     },
 };
 
@@ -667,29 +857,51 @@ function megabyte_dialog_ends_in_error() {
     return linux_output('paritycount', megabyte_of_parity_answers()).endsWith('\nErro! Entrada invalida.');
 }
 
+// The engines, Debian's browsers: Chromium through its own protocol,
+// Firefox through WebDriver BiDi.
+const engines = {
+    chromium() {
+        const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+            '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+        if (process.getuid?.() === 0) args.push('--no-sandbox'); // Chromium will not start as root else
+        return puppeteer.launch({executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args,
+            protocolTimeout: 60000, userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-'))});
+    },
+    firefox() {
+        return puppeteer.launch({browser: 'firefox', executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+            headless: true, protocolTimeout: 60000, extraPrefsFirefox: {'dom.serviceWorkers.testing.enabled': true}});
+    },
+};
+let engine; // the one testing
+
 async function main() {
     assert.ok(megabyte_dialog_ends_in_error(), 'the megabyte of answers is one dialog');
-    const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-    if (process.getuid?.() === 0) args.push('--no-sandbox'); // Chromium will not start as root else
-    const browser = await puppeteer.launch({
-        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-        args,
-        protocolTimeout: 60000,
-        userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-')),
-    });
+    const failures = [];
+    const figures = [];
+    for (engine of process.env.ENGINES?.split(',') ?? Object.keys(engines)) {
+        await test_in(await engines[engine](), failures, figures);
+    }
+    const size = site_size();
+    console.log(`site: ${size.raw} bytes, ${size.gzipped} gzipped; ${figures.join('; ')}`);
+    for (const failure of failures) console.error(failure);
+    process.exit(failures.length === 0 ? 0 : 1);
+}
+
+async function test_in(browser, failures, figures) {
     const server = await serve(site);
     const slow = await serve(site, new Set(['/programs/citytemp.js']));
     if (screenshots) fs.mkdirSync(screenshots, {recursive: true});
     // What a server alone has (the clipboard's permission, a slow script,
     // a service worker) is checked from the server only.
-    const from_a_file = ['dialogs', 'screens', 'keyboard_and_screen_reader', 'big_pastes'];
+    const from_a_file = ['dialogs', 'screens', 'keyboard_and_screen_reader', 'history', 'big_pastes'];
+    // The clipboard's permissions and a visitor's client hints are set
+    // through Chromium's protocol.
+    const chromium_alone = ['clipboard', 'downloads'];
     const runs = [
         ...from_a_file.map((name) => [name, 'file', 'file://' + path.join(site, 'index.html')]),
         ...Object.keys(checks).map((name) => [name, 'server', address_of(server)]),
-    ];
-    const failures = [];
-    const figures = [];
+    ].filter(([name]) => (only.length === 0 || only.includes(name)) &&
+        (engine === 'chromium' || !chromium_alone.includes(name)));
     try {
         for (const [name, where, address] of runs) {
             const context = await browser.createBrowserContext();
@@ -701,9 +913,9 @@ async function main() {
             try {
                 await checks[name](page, address, figures, where, context, address_of(slow));
                 if (name !== 'broken_site') assert.deepStrictEqual(errors, [], `${name}: errors on the page`);
-                console.log(`ok: ${name} (${where})`);
+                console.log(`ok: ${engine}: ${name} (${where})`);
             } catch (e) {
-                failures.push(`${name} (${where}): ${e.message}`);
+                failures.push(`${engine}: ${name} (${where}): ${e.message}`);
             }
             await context.close();
         }
@@ -712,10 +924,6 @@ async function main() {
         slow.close();
         await browser.close();
     }
-    const size = site_size();
-    console.log(`site: ${size.raw} bytes, ${size.gzipped} gzipped; ${figures.join('; ')}`);
-    for (const failure of failures) console.error(failure);
-    process.exit(failures.length === 0 ? 0 : 1);
 }
 
 main().catch((e) => {
