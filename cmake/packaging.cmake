@@ -156,12 +156,16 @@ endif()
 
 # Packages built twice from one commit are the same, byte for byte: every
 # time in them is the commit's (or SOURCE_DATE_EPOCH's, when it is set), and
-# the folders they hold have the same modes whatever the umask.
+# the folders they hold have the same modes whatever the umask. Without such
+# a time CPack makes no package, nor without the tools that a package needs
+# to come out right (package_tools.cmake).
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(cmake/source_date.cmake)
-set(cpack_options "${cross_depends}")
-if(NOT source_date STREQUAL "")
+set(cpack_options "${cross_depends}include(\"${PROJECT_SOURCE_DIR}/cmake/package_tools.cmake\")\n")
+if(source_date STREQUAL "")
+    string(APPEND cpack_options "message(FATAL_ERROR [==[${source_date_missing}]==])\n")
+else()
     string(APPEND cpack_options "set(ENV{SOURCE_DATE_EPOCH} ${source_date})\n")
 endif()
 file(WRITE ${PROJECT_BINARY_DIR}/cpack_options.cmake "${cpack_options}")

@@ -7,6 +7,7 @@
 // a screen reader's view, pasting, editing, typing ahead, huge pastes, a
 // visit without a network, and a broken site.
 //
+//   cmake --build --preset web --target browser_test_packages    # npm ci, once
 //   node tests/web/browser_test.js build/web build/default/bin [screenshot folder]
 //
 // CHECKS=history,dialogs runs those checks alone.
