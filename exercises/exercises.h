@@ -8,3 +8,6 @@ void programa1(run_mode mode); // power
 void programa2(run_mode mode); // energy class
 void programa3(run_mode mode); // parity sequence
 void programa4(run_mode mode); // city temperature
+
+// Tells the user that an answer could not be read.
+void invalid_input();
