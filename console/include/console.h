@@ -6,11 +6,11 @@
 // Reads of one answer from standard input, token by token as scanf reads
 // them. Standard output is flushed before each read of standard input (not
 // before each answer: those piped ahead are in the buffer already), so that
-// the prompt is on the console by the time a read waits. Each returns false when no value could be
-// read: at the end of input, on text that is not a value of the kind asked
-// for, and for a whole number outside 32 bits. A real number may have a
-// decimal comma in place of the point, and is rounded once, by the C library,
-// from all the digits typed.
+// the prompt is on the console by the time a read waits. Each returns false
+// when no value could be read: at the end of input, on text that is not a
+// value of the kind asked for, and for a whole number outside 32 bits. A real
+// number may have a decimal comma in place of the point, and is rounded
+// once, by the C library, from all the digits typed.
 bool read_int(int &value);
 bool read_double(double &value);
 bool read_float(float &value);
