@@ -11,3 +11,6 @@ enum class run_mode { standalone, from_menu };
 #define DECLARE_ROUTINE(program, code, label, welcome, routine) void routine(run_mode mode);
 EXERCISES(DECLARE_ROUTINE)
 #undef DECLARE_ROUTINE
+
+// Tells the user that an answer could not be read.
+void invalid_input();

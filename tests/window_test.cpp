@@ -5,6 +5,7 @@
 // which attaches to the console. They run when DIALOG_WINE_DIR names the
 // Windows build and DISPLAY an X server.
 #include "harness.h"
+#include "process.h"
 #include "texts.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace {
 
@@ -198,19 +195,7 @@ pid_t start_in_window(const WindowCase &c)
     else
         args.push_back("/unix");
     args.push_back(std::filesystem::absolute(tested_build().dir) / (c.program + ".exe"));
-    std::vector<char *> argv;
-    for (std::string &a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t start = -1;
-    if (posix_spawnp(&start, "wine", &actions, nullptr, argv.data(), environ) != 0)
-        start = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return start;
+    return start_aside(args);
 }
 
 // One run of a case; returns what went wrong, or nothing.
