@@ -1,11 +1,15 @@
 /*
  * The peer in C: each program's dialog written with stdio as a C programmer
  * would write it (prompt, flush, scanf, answer), chosen by the first
- * argument, the program's name. On the benchmark's answers it writes the
+ * argument, the program's name; the menus' lines come from the build's
+ * table of the exercises. On the benchmark's answers it writes the
  * programs' dialogs byte for byte, which bench/run.sh checks. Unlike the
  * programs, it reads a real number with a point only, and takes a whole
- * number outside 32 bits as scanf leaves it.
+ * number outside 32 bits as scanf leaves it. It ends with status 2 for a
+ * program whose dialog it does not hold.
  */
+#include "exercise_table.h"
+
 #include <limits.h>
 #include <math.h>
 #include <stdio.h>
@@ -22,8 +26,9 @@ static void invalid_input(void)
     printf("\nErro! Entrada invalida.");
 }
 
-static void power(void)
+static void power(int menu)
 {
+    (void)menu;
     int x, y;
     prompt("\nInsira um numero positivo para a base: ");
     if (scanf("%d", &x) != 1) {
@@ -127,8 +132,9 @@ static int read_name(const char *question, char *name)
     return scanf("%253s%*[^ \t\n\v\f\r]", name) == 1;
 }
 
-static void city_temp(void)
+static void city_temp(int menu)
 {
+    (void)menu;
     char cidade1[254], cidade2[254];
     float media;
     if (!read_name("\nInsira o nome de uma cidade: ", cidade1) ||
@@ -160,51 +166,74 @@ static void city_temp(void)
         printf("\nErro!");
 }
 
-static void menu(int with_exit)
+/* The exercises' dialogs that the peer holds, by program; each takes
+ * whether a menu runs it. */
+static const struct {
+    const char *program;
+    void (*dialog)(int menu);
+} dialogs[] = {
+    {"powercalc", power},
+    {"energyclass", energy_class},
+    {"paritycount", parity},
+    {"citytemp", city_temp},
+};
+
+static void (*dialog_of(const char *program))(int)
+{
+    for (size_t k = 0; k < sizeof dialogs / sizeof dialogs[0]; k++)
+        if (strcmp(dialogs[k].program, program) == 0)
+            return dialogs[k].dialog;
+    return NULL;
+}
+
+static const struct {
+    int code;
+    const char *line;
+    const char *welcome;
+    const char *program;
+} items[] = {
+#define MENU_ITEM(program, code, label, welcome, routine)                                          \
+    {code, "\n" #code " - " label, "\n" welcome, #program},
+    EXERCISES(MENU_ITEM)
+#undef MENU_ITEM
+};
+
+static int menu(int with_exit)
 {
     int op;
     printf("\n-------MENU-------");
     if (with_exit)
         printf("\n1 - SAIR DO PROGRAMA");
-    printf("\n10 - TESTAR PROGRAMA 1");
-    printf("\n100 - TESTAR PROGRAMA 2");
-    printf("\n1000 - TESTAR PROGRAMA 3");
-    printf("\n2000 - TESTAR PROGRAMA 4");
+    for (size_t k = 0; k < sizeof items / sizeof items[0]; k++)
+        fputs(items[k].line, stdout);
     prompt("\nIntroduza a sua opcao: ");
     if (scanf("%d", &op) != 1)
         op = 0;
-    if (op == 10) {
-        printf("\nBem-vindo ao programa 1.");
-        power();
-    } else if (op == 100) {
-        printf("\nBem-vindo ao programa 2.");
-        energy_class(1);
-    } else if (op == 1000) {
-        printf("\nBem-vindo ao programa 3.");
-        parity(1);
-    } else if (op == 2000) {
-        printf("\nBem-vindo ao programa 4.");
-        city_temp();
-    } else if (with_exit && op != 1) {
-        printf("\nErro! Opcao invalida.");
-    } else {
-        printf("\nA sair do programa. Obrigado por utilizar o meu programa.");
+    for (size_t k = 0; k < sizeof items / sizeof items[0]; k++) {
+        if (items[k].code == op) {
+            void (*dialog)(int) = dialog_of(items[k].program);
+            if (dialog == NULL)
+                return 2;
+            fputs(items[k].welcome, stdout);
+            dialog(1);
+            return 0;
+        }
     }
+    if (with_exit && op != 1)
+        printf("\nErro! Opcao invalida.");
+    else
+        printf("\nA sair do programa. Obrigado por utilizar o meu programa.");
+    return 0;
 }
 
 int main(int argc, char **argv)
 {
     const char *program = argc > 1 ? argv[1] : "";
-    if (strcmp(program, "powercalc") == 0)
-        power();
-    else if (strcmp(program, "energyclass") == 0)
-        energy_class(0);
-    else if (strcmp(program, "paritycount") == 0)
-        parity(0);
-    else if (strcmp(program, "citytemp") == 0)
-        city_temp();
+    void (*dialog)(int) = dialog_of(program);
+    if (dialog != NULL)
+        dialog(0);
     else if (strcmp(program, "testmenu") == 0 || strcmp(program, "quickmenu") == 0)
-        menu(program[0] == 't');
+        return menu(program[0] == 't');
     else
         return 2;
     return 0;

@@ -4,11 +4,15 @@ write it, chosen by the first argument, the program's name.
 The answers are the words of standard input, read a line at a time, so that
 answers given ahead on one line are taken one by one, as scanf takes them.
 On the benchmark's answers it writes the programs' dialogs byte for byte,
-which bench/run.sh checks. Unlike the programs, it reads a real number with
+which bench/run.sh checks; the menus' lines come from the build's table of
+the programs, build/release/programs.json. It ends with status 2 for a
+program whose dialog it does not hold. Unlike the programs, it reads a real number with
 a point only.
 """
 import array
+import json
 import math
+import pathlib
 import sys
 
 
@@ -157,39 +161,43 @@ def menu(with_exit):
     print("\n-------MENU-------", end="")
     if with_exit:
         print("\n1 - SAIR DO PROGRAMA", end="")
-    print("\n10 - TESTAR PROGRAMA 1"
-          "\n100 - TESTAR PROGRAMA 2"
-          "\n1000 - TESTAR PROGRAMA 3"
-          "\n2000 - TESTAR PROGRAMA 4", end="")
+    items = menu_items()
+    for item in items:
+        print("\n%d - %s" % (item["code"], item["label"]), end="")
     op = ask("\nIntroduza a sua opcao: ", whole)
-    if op == 10:
-        print("\nBem-vindo ao programa 1.", end="")
-        power()
-    elif op == 100:
-        print("\nBem-vindo ao programa 2.", end="")
-        energy_class(True)
-    elif op == 1000:
-        print("\nBem-vindo ao programa 3.", end="")
-        parity(True)
-    elif op == 2000:
-        print("\nBem-vindo ao programa 4.", end="")
-        city_temp()
-    elif with_exit and op != 1:
+    for item in items:
+        if item["code"] == op:
+            if item["name"] not in exercises:
+                sys.exit(2)
+            print("\n" + item["welcome"], end="")
+            return exercises[item["name"]](True)
+    if with_exit and op != 1:
         print("\nErro! Opcao invalida.", end="")
     else:
         print("\nA sair do programa. Obrigado por utilizar o meu programa.", end="")
 
 
-dialogs = {
-    "powercalc": power,
-    "energyclass": lambda: energy_class(False),
-    "paritycount": lambda: parity(False),
-    "citytemp": city_temp,
-    "testmenu": lambda: menu(True),
-    "quickmenu": lambda: menu(False),
+def menu_items():
+    """The exercises in the menus, from the build's table of the programs."""
+    table = pathlib.Path(__file__).resolve().parent.parent / "build/release/programs.json"
+    with open(table, encoding="utf-8") as f:
+        return [p for p in json.load(f)["programs"] if p["code"] is not None]
+
+
+# The exercises' dialogs that the peer holds, by program; each takes whether
+# a menu runs it.
+exercises = {
+    "powercalc": lambda menu: power(),
+    "energyclass": energy_class,
+    "paritycount": parity,
+    "citytemp": lambda menu: city_temp(),
 }
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2 or sys.argv[1] not in dialogs:
+    program = sys.argv[1] if len(sys.argv) > 1 else ""
+    if program in exercises:
+        exercises[program](False)
+    elif program in ("testmenu", "quickmenu"):
+        menu(program == "testmenu")
+    else:
         sys.exit(2)
-    dialogs[sys.argv[1]]()

@@ -3,8 +3,11 @@
 // name. std::cin is tied to std::cout, so a prompt shows before the answer
 // is read; the streams keep their default, in step with C's stdio. On the
 // benchmark's answers it writes the programs' dialogs byte for byte, which
-// bench/run.sh checks. Unlike the programs, it reads a real number with a
-// point only.
+// bench/run.sh checks; the menus' lines come from the build's table of the
+// exercises. Unlike the programs, it reads a real number with a point only.
+// It ends with status 2 for a program whose dialog it does not hold.
+#include "exercise_table.h"
+
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
@@ -142,41 +145,63 @@ void city_temp()
                   << static_cast<double>(score) << ": classificacao " << grade;
 }
 
-void menu(bool with_exit)
+// The exercises' dialogs that the peer holds, by program; each takes
+// whether a menu runs it.
+struct Dialog {
+    std::string_view program;
+    void (*run)(bool menu);
+};
+constexpr Dialog dialogs[] = {
+    {"powercalc", [](bool) { power(); }},
+    {"energyclass", energy_class},
+    {"paritycount", parity},
+    {"citytemp", [](bool) { city_temp(); }},
+};
+
+const Dialog *dialog_of(std::string_view program)
+{
+    for (const Dialog &d : dialogs)
+        if (d.program == program)
+            return &d;
+    return nullptr;
+}
+
+struct Item {
+    int code;
+    const char *line;
+    const char *welcome;
+    std::string_view program;
+};
+#define MENU_ITEM(program, code, label, welcome, routine)                                          \
+    {code, "\n" #code " - " label, "\n" welcome, #program},
+constexpr Item items[] = {EXERCISES(MENU_ITEM)};
+#undef MENU_ITEM
+
+int menu(bool with_exit)
 {
     std::cout << "\n-------MENU-------";
     if (with_exit)
         std::cout << "\n1 - SAIR DO PROGRAMA";
-    std::cout << "\n10 - TESTAR PROGRAMA 1"
-                 "\n100 - TESTAR PROGRAMA 2"
-                 "\n1000 - TESTAR PROGRAMA 3"
-                 "\n2000 - TESTAR PROGRAMA 4";
+    for (const Item &i : items)
+        std::cout << i.line;
     int op;
     if (!ask("\nIntroduza a sua opcao: ", op))
         op = 0;
-    switch (op) {
-    case 10:
-        std::cout << "\nBem-vindo ao programa 1.";
-        power();
-        break;
-    case 100:
-        std::cout << "\nBem-vindo ao programa 2.";
-        energy_class(true);
-        break;
-    case 1000:
-        std::cout << "\nBem-vindo ao programa 3.";
-        parity(true);
-        break;
-    case 2000:
-        std::cout << "\nBem-vindo ao programa 4.";
-        city_temp();
-        break;
-    default:
-        if (with_exit && op != 1)
-            std::cout << "\nErro! Opcao invalida.";
-        else
-            std::cout << "\nA sair do programa. Obrigado por utilizar o meu programa.";
+    for (const Item &i : items) {
+        if (i.code == op) {
+            const Dialog *d = dialog_of(i.program);
+            if (d == nullptr)
+                return 2;
+            std::cout << i.welcome;
+            d->run(true);
+            return 0;
+        }
     }
+    if (with_exit && op != 1)
+        std::cout << "\nErro! Opcao invalida.";
+    else
+        std::cout << "\nA sair do programa. Obrigado por utilizar o meu programa.";
+    return 0;
 }
 
 } // namespace
@@ -184,16 +209,10 @@ void menu(bool with_exit)
 int main(int argc, char **argv)
 {
     const std::string_view program = argc > 1 ? argv[1] : "";
-    if (program == "powercalc")
-        power();
-    else if (program == "energyclass")
-        energy_class(false);
-    else if (program == "paritycount")
-        parity(false);
-    else if (program == "citytemp")
-        city_temp();
+    if (const Dialog *d = dialog_of(program))
+        d->run(false);
     else if (program == "testmenu" || program == "quickmenu")
-        menu(program == "testmenu");
+        return menu(program == "testmenu");
     else
         return 2;
     return 0;

@@ -87,17 +87,28 @@ header() {
 
 echo "Machine: $(uname -m), $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)"
 
+# Each program's short dialog, from the build's table of the programs
+# (BENCH in cmake/programs.cmake). A program whose dialog the C peer does
+# not hold (it ends with status 2) is measured alone, and not judged.
 header "1. Start-up and a short dialog, against the same dialog in plain C (ratio to it)"
-declare -A dialog=([powercalc]='2 5' [energyclass]='0.5' [paritycount]='2 4'
-    [citytemp]='Lisboa Porto 10' [testmenu]='10 2 5' [quickmenu]='10 2 5')
-for p in $(cat build/release/programs.txt); do
-    echo "${dialog[$p]}" >"$work/$p.in"
+short_dialogs=$($python -c 'import json, sys
+for p in json.load(open(sys.argv[1], encoding="utf-8"))["programs"]:
+    print(p["name"], p["bench"])' build/release/programs.json)
+while read -r p answers; do
+    echo "$answers" >"$work/$p.in"
+    status=0
+    "$baseline" "$p" <"$work/$p.in" >/dev/null || status=$?
+    if ((status == 2)); then
+        printf '| %-34s | %12d |        | %8s |        | (no peer in bench/baseline.c) |\n' "$p" \
+            "$(instructions "$work/$p.in" "$bin/$p")" "$(wall_ms "$work/$p.in" "$bin/$p")"
+        continue
+    fi
     same_dialog "$p" "$work/$p.in" "$p" "$baseline"
     row "$p" "$(instructions "$work/$p.in" "$bin/$p")" \
         "$(instructions "$work/$p.in" "$baseline" "$p")" \
         "$(wall_ms "$work/$p.in" "$bin/$p")" "$(wall_ms "$work/$p.in" "$baseline" "$p")" \
         "<= 1.0"
-done
+done <<<"$short_dialogs"
 
 header "2. Extreme numbers in the power, against base 2 and exponent 5"
 echo "2 5" >"$work/ref.in"

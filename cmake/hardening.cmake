@@ -1,6 +1,8 @@
 # The compiler hardening of the programs that users get, after the OpenSSF
 # guide for C and C++ and Debian's build flags. Each flag is used only where
-# the compiler and the linker take it. Sanitizer builds leave it out.
+# the compiler and the linker take it, but for the two macros of the C and
+# C++ libraries' bounds checks, which any compiler takes and which are set
+# unchecked. Sanitizer builds leave it out.
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
 include(CheckPIESupported)

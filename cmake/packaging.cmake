@@ -5,13 +5,11 @@ set(CPACK_PACKAGE_CONTACT "Exercicios maintainers <maintainers@exercicios.invali
     CACHE STRING "Maintainer contact written into the packages")
 
 # The manual page of a program, in English or in Portuguese (language ""
-# or pt), with the project's version put in: its path in the build. quickmenu
-# shares the page of testmenu.
+# or pt), with the project's version put in, and in the menus' page their
+# codes (MENU_CODES, MENU_LINES, MENU_SEE_ALSO): its path in the build. A
+# program may share another's page (MANUAL in cmake/programs.cmake).
 function(manual_page program language path)
-    set(page ${program})
-    if(program STREQUAL quickmenu)
-        set(page testmenu)
-    endif()
+    set(page ${program_${program}_manual})
     set(built ${PROJECT_BINARY_DIR}/manual/${language}/${page}.1)
     configure_file(${PROJECT_SOURCE_DIR}/man/${language}/${page}.1 ${built} @ONLY)
     set(${path} ${built} PARENT_SCOPE)
@@ -111,11 +109,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The extended description; the first line of the package's is the project's.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Six small interactive programs with a dialog in Portuguese, written without
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Small interactive programs with a dialog in Portuguese, written without
 accents. powercalc raises a whole number to a power; energyclass gives the
 energy class, A+ to B-, of a value from 0 to 1; paritycount steps an odd
 counter against the numbers entered; citytemp scores an average temperature.
-testmenu and quickmenu offer the four and run the one chosen.
+testmenu and quickmenu offer the exercises and run the one chosen.
 .
 Answers are read as words, so they can be typed ahead or piped in, and a
 decimal may be written with a point or a comma.")
@@ -158,12 +156,16 @@ endif()
 
 # Packages built twice from one commit are the same, byte for byte: every
 # time in them is the commit's (or SOURCE_DATE_EPOCH's, when it is set), and
-# the folders they hold have the same modes whatever the umask.
+# the folders they hold have the same modes whatever the umask. Without such
+# a time CPack makes no package, nor without the tools that a package needs
+# to come out right (package_tools.cmake).
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(cmake/source_date.cmake)
-set(cpack_options "${cross_depends}")
-if(NOT source_date STREQUAL "")
+set(cpack_options "${cross_depends}include(\"${PROJECT_SOURCE_DIR}/cmake/package_tools.cmake\")\n")
+if(source_date STREQUAL "")
+    string(APPEND cpack_options "message(FATAL_ERROR [==[${source_date_missing}]==])\n")
+else()
     string(APPEND cpack_options "set(ENV{SOURCE_DATE_EPOCH} ${source_date})\n")
 endif()
 file(WRITE ${PROJECT_BINARY_DIR}/cpack_options.cmake "${cpack_options}")

@@ -1,11 +1,25 @@
-# The warnings, for the programs and the tests alike: errors in CI.
+# The warnings, for the programs and the tests alike: errors in CI. Those of
+# cpp-best-practices' cmake_template, less two that find deliberate code
+# alone here: GCC's -Wlogical-op takes POSIX's errno == EAGAIN || errno ==
+# EWOULDBLOCK (equal on Linux) for a repeated test, and -Wdouble-promotion
+# takes citytemp's percentage worked in double, as the exercise has it (and
+# bench/baseline.c after it), for a slip.
 add_library(warnings INTERFACE)
-target_compile_options(warnings INTERFACE -Wall -Wextra -Wpedantic -Wconversion -Wshadow
+target_compile_options(warnings INTERFACE
+    -Wall -Wextra -Wshadow -Wcast-align -Wunused -Wpedantic -Wconversion -Wsign-conversion
+    -Wformat=2 -Wimplicit-fallthrough
+    $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual>
+    $<$<OR:$<COMPILE_LANG_AND_ID:C,GNU>,$<COMPILE_LANG_AND_ID:CXX,GNU>>:-Wmisleading-indentation
+    -Wduplicated-cond -Wduplicated-branches>
+    $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wuseless-cast>
     $<$<BOOL:${WARNINGS_AS_ERRORS}>:-Werror>)
 
-# Flags that every target of the programs links PRIVATE.
+# Flags that every target of the programs links PRIVATE. -Wnull-dereference
+# is theirs alone: GCC 12 finds null pointers in the stream and string code
+# of its C++ library that the tests inline.
 add_library(project_options INTERFACE)
 target_link_libraries(project_options INTERFACE warnings)
+target_compile_options(project_options INTERFACE -Wnull-dereference)
 
 target_compile_options(project_options INTERFACE
     # Nothing throws and nothing asks for a type at run time: the programs

@@ -5,6 +5,8 @@
 int end_dialog()
 {
     const bool written = end_output();
-    stop_reading();
+    // A write that failed has stopped the reading already.
+    if (written)
+        stop_reading();
     return written && !input_failed() ? 0 : 1;
 }

@@ -19,7 +19,7 @@ input_buffer input = {buffer, buffer};
 // A read that fails ends the input as its end does, and is said once, on
 // standard error, as a write that fails is: a dialog whose answers could not
 // be read must not pass for one whose answers ran out.
-int refill()
+int flush_and_refill()
 {
     // The program is about to wait for an answer: what it wrote must show.
     if (ended || !flush_output())

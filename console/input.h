@@ -14,7 +14,7 @@ constexpr int end_of_input = -1;
 
 // Writes the dialog so far, then refills the empty buffer; returns its first
 // byte, or end_of_input.
-int refill();
+int flush_and_refill();
 
 // Whether a read of standard input failed, other than at its end.
 bool input_failed();
@@ -28,7 +28,7 @@ void stop_reading();
 // input has ended, and ever after.
 inline int peek_byte()
 {
-    return input.next != input.end ? *input.next : refill();
+    return input.next != input.end ? *input.next : flush_and_refill();
 }
 
 // Takes the byte that peek_byte has just shown.

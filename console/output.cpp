@@ -11,20 +11,20 @@
 #include <cstring>
 
 // The dialog's text is gathered here and written to standard output a
-// buffer at a time, before a read waits for input, and at the end.
+// buffer at a time, before each read of standard input, and at the end.
 namespace {
 
 char buffer[1 << 16];
 std::size_t used = 0;
-bool started = false;
-bool failed = false; // standard output could not be written
+bool ending_known = false; // on_screen holds how the dialog ends on the screen
+bool failed = false;       // standard output could not be written
 screen_ending on_screen;
 
 // Output that cannot be written stops the dialog: a dialog cut short must
 // not pass for a whole one. That is said once, on standard error; from then
 // on nothing is written and nothing more is read, and the program ends with
 // status 1.
-bool write_out(const char *text, std::size_t n)
+bool write_or_stop(const char *text, std::size_t n)
 {
     if (failed)
         return false;
@@ -38,20 +38,20 @@ bool write_out(const char *text, std::size_t n)
 }
 
 // The screen is looked at before the first text shows.
-void start()
+void find_ending()
 {
-    started = true;
+    ending_known = true;
     on_screen = look_at_screen();
 }
 
 void put(const char *text, std::size_t n)
 {
-    if (!started)
-        start();
+    if (!ending_known)
+        find_ending();
     if (n > sizeof buffer - used)
         flush_output();
     if (n > sizeof buffer) {
-        write_out(text, n);
+        write_or_stop(text, n);
         return;
     }
     std::memcpy(buffer + used, text, n);
@@ -62,15 +62,15 @@ void put(const char *text, std::size_t n)
 
 bool flush_output()
 {
-    const bool written = write_out(buffer, used);
+    const bool written = write_or_stop(buffer, used);
     used = 0;
     return written;
 }
 
 bool end_output()
 {
-    if (!started)
-        start();
+    if (!ending_known)
+        find_ending();
     put(on_screen.text.data(), on_screen.text.size());
     if (flush_output() && on_screen.wait_for_enter)
         await_enter();

@@ -30,7 +30,7 @@ bool read_int(int &value)
             if (magnitude <= limit)
                 magnitude = magnitude * 10 + d;
         input.next = p;
-        if (p != input.end || !is_digit(refill()))
+        if (p != input.end || !is_digit(flush_and_refill()))
             break;
         p = input.next;
     }
@@ -91,9 +91,4 @@ bool read_word(char *word, std::size_t size)
     } while (input.next == input.end && peek_byte() != end_of_input);
     word[n] = '\0';
     return true;
-}
-
-void invalid_input()
-{
-    print("\nErro! Entrada invalida.");
 }

@@ -13,14 +13,16 @@
 // Standard output stays in text mode: a line feed goes out as CR LF.
 namespace {
 
-bool started = false;
-bool ctrl_z = false;    // the input has ended at a Ctrl-Z, as on the Windows console
-std::size_t beyond = 0; // the bytes read after it
+bool binary_input = false; // standard input is in binary mode
+bool ctrl_z = false;       // the input has ended at a Ctrl-Z, as on the Windows console
+std::size_t beyond = 0;    // the bytes read after it
 
-bool is_console(DWORD handle)
+// Whether the standard stream that id names (STD_INPUT_HANDLE,
+// STD_OUTPUT_HANDLE) is a console.
+bool std_handle_is_console(DWORD id)
 {
     DWORD mode;
-    return GetConsoleMode(GetStdHandle(handle), &mode) != 0;
+    return GetConsoleMode(GetStdHandle(id), &mode) != 0;
 }
 
 bool write_all(int fd, const char *text, std::size_t n)
@@ -39,8 +41,8 @@ bool write_all(int fd, const char *text, std::size_t n)
 
 std::ptrdiff_t read_input(unsigned char *into, std::size_t size)
 {
-    if (!started) {
-        started = true;
+    if (!binary_input) {
+        binary_input = true;
         _setmode(0, _O_BINARY);
     }
     if (ctrl_z)
@@ -84,8 +86,9 @@ void write_error(const char *line, std::size_t n)
 screen_kind find_screen()
 {
     DWORD processes[2];
-    const bool console_out = is_console(STD_OUTPUT_HANDLE);
-    if (GetConsoleProcessList(processes, 2) == 1 && is_console(STD_INPUT_HANDLE) && console_out)
+    const bool console_out = std_handle_is_console(STD_OUTPUT_HANDLE);
+    if (GetConsoleProcessList(processes, 2) == 1 && std_handle_is_console(STD_INPUT_HANDLE) &&
+        console_out)
         return screen_kind::window_of_its_own;
     return console_out ? screen_kind::terminal : screen_kind::none;
 }

@@ -4,7 +4,7 @@
 #
 #   fuzz/run.sh PROGRAM          fuzz one program until Ctrl-C
 #   fuzz/run.sh PROGRAM SECONDS  fuzz one program for SECONDS
-#   fuzz/run.sh all SECONDS      fuzz each of the six for SECONDS in turn
+#   fuzz/run.sh all SECONDS      fuzz each program for SECONDS in turn
 #
 # Findings go to fuzz/out/PROGRAM/default/{crashes,hangs}. The script prints
 # each run's figures and fails if any crash or hang was found.

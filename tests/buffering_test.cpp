@@ -10,8 +10,9 @@ using namespace text;
 
 namespace {
 
-// Output is flushed before a read must wait, not before every read: 3000
-// answers piped ahead are answered in writes of the output buffer's size.
+// Output is flushed before each read of standard input, not before each
+// answer: 3000 answers piped ahead, all in one read, are answered in writes
+// of the output buffer's size.
 TEST(Buffering, AnswersSentAheadCostFewWrites)
 {
     if (tested_build().windows)

@@ -1,8 +1,9 @@
 // Another build of the programs, in the folder that DIALOG_DIFF_DIR names (a
-// 32-bit one, the Windows one under Wine, or the web one under node), must
-// write the dialog of this build for every input, byte for byte: the hard
-// real numbers in each place that reads one, then DIALOG_DIFF_CASES
-// generated inputs (600 unless told).
+// 32-bit x86 one, an ARM one under qemu-user, a portable one linked static,
+// the Windows one under Wine, or the web one under node), must write the
+// dialog of this build for every input, byte for byte: the hard real
+// numbers in each place that reads one, then DIALOG_DIFF_CASES generated
+// inputs (600 unless told).
 // A Windows program reads only the input before its first Ctrl-Z.
 #include "harness.h"
 #include "inputs.h"

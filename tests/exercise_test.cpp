@@ -1,4 +1,4 @@
-// The four exercise programs, one table of dialogs each.
+// The exercise programs, one table of dialogs each.
 #include "harness.h"
 #include "inputs.h"
 #include "texts.h"
@@ -40,6 +40,9 @@ const std::vector<Row> powercalc = {
     {"leading_zeros_and_plus", "007 +2\n", power_prompts + "49"},
     {"every_white_space", "\t\v\f\r\n 2\r\n3\r\n", power_prompts + "8"},
     {"digits_then_text", "12abc\n", power_prompts + invalid},
+    // The bytes after '9' and before '0' are not digits.
+    {"colon_ends_a_number", "2 3:\n", power_prompts + "8"},
+    {"slash_ends_a_number", "2/3\n", power_prompts + invalid},
     {"base_not_a_number", "abc\n", base + invalid},
     {"lone_sign", "- 3\n", base + invalid},
     {"base_past_int_max", "2147483648\n2\n", base + invalid},

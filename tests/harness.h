@@ -1,5 +1,9 @@
 #pragma once
 
+// The tests' harness: the built programs run as a user runs them, and their
+// dialogs checked. harness.cpp holds the builds, the runs and the tables;
+// process.cpp a started program, its limits and the exchange with it;
+// wiring.cpp the runs on other streams than pipes, for streams_test.cpp.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -50,7 +54,7 @@ struct Build {
 
 Build build_in(const std::string &dir);
 
-// The six programs' names, from the build's one list of them.
+// The programs' names, from the build's one list of them.
 const std::vector<std::string> &program_names();
 
 // The programs that the tables check: this build's, or the Windows ones in
@@ -64,14 +68,14 @@ inline const char *host_streams_only = "the web build's host holds its streams a
 
 // Runs a built program with the given standard input, all at once. A program
 // is stopped once it has taken cpu_limit of processor time, which a loaded
-// machine does not hasten; or two minutes and ten times cpu_limit of
-// wall-clock time, or written 16 MiB.
+// machine does not hasten (the kernel's limit, in whole seconds); or two
+// minutes and ten times cpu_limit of wall-clock time, or written 16 MiB.
 Outcome run_program(const std::string &program, const Stream &input,
-                    std::chrono::milliseconds cpu_limit = std::chrono::seconds(5),
+                    std::chrono::seconds cpu_limit = std::chrono::seconds(5),
                     const Build &build = tested_build());
 
 inline Outcome run_program(const std::string &program, const std::string &input,
-                           std::chrono::milliseconds cpu_limit = std::chrono::seconds(5),
+                           std::chrono::seconds cpu_limit = std::chrono::seconds(5),
                            const Build &build = tested_build())
 {
     return run_program(program, Stream{input}, cpu_limit, build);
@@ -91,45 +95,7 @@ std::vector<Outcome> run_in_turn(const std::vector<std::string> &programs, const
 // there, "\x04" (Ctrl-D) at the start of a line ends the input.
 Outcome converse(const std::string &program, const std::vector<std::string> &turns,
                  bool on_terminal = false,
-                 std::chrono::milliseconds cpu_limit = std::chrono::seconds(5));
-
-// How a program's standard streams are set up where plain pipes do not show
-// what a test looks for. The harness sends input and reads output as it does
-// for a plain run, unless told otherwise.
-struct Wiring {
-    enum class Input {
-        pipe,
-        file,       // a file that holds the input in full
-        write_end,  // the write end of a pipe whose reader lives
-        directory,  // a folder, which read refuses
-        write_only, // /dev/null opened for writing only
-    };
-    enum class Output {
-        pipe,
-        terminal,    // a pseudo-terminal, as in converse
-        full_device, // /dev/full, where every write fails
-        closed,
-        reader_gone, // a pipe whose reader has closed it
-        small_file,  // a file that may grow to file_limit bytes only, read back into out
-        read_end,    // the read end of a pipe whose writer lives
-        shared_pipe, // a non-blocking pipe that another writer fills with NUL bytes, taken out of
-                     // out
-    };
-    Output output = Output::pipe;
-    Input input = Input::pipe;
-    bool nonblocking = false;           // its pipes, or its terminal, are non-blocking
-    std::chrono::milliseconds pause{0}; // before anything is sent or read
-    bool one_byte_at_a_time = false;    // the input is sent so, with pauses between
-    bool stolen_wakeups = false;  // in the pause, bytes sent to a non-blocking input are taken back
-    bool sigpipe_ignored = false; // else SIGPIPE has its default, as a shell leaves it
-    bool error_closed = false;    // standard error is closed
-    // SIGUSR1, caught without SA_RESTART, every millisecond or so, from the
-    // program's first text on.
-    bool interrupted = false;
-    long long file_limit = 0; // for small_file
-};
-
-Outcome run_wired(const std::string &program, const std::string &input, const Wiring &wiring);
+                 std::chrono::seconds cpu_limit = std::chrono::seconds(5));
 
 // One row of a table of dialogs: a name that is a valid test name, what is
 // typed and what the program writes; and where Ctrl-Z makes them differ, what

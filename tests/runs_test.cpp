@@ -64,24 +64,33 @@ std::string dialog_of(const std::string &answers)
     return r.out;
 }
 
+// Every case on this processor; elsewhere, where a run costs many times
+// more, a few: the same code, built by another compiler, is compared with
+// this build's by the differential test too.
+bool every_case()
+{
+    const Build &build = tested_build();
+    return !build.windows && !build.web && build.emulator.empty();
+}
+
 TEST(EightAtATime, LongRunsAnsweredAsShortOnes)
 {
-    // Every case on this processor; elsewhere, where a run costs many times
-    // more, a byte of each kind, each at one place of the block in turn.
-    const Build &build = tested_build();
-    const bool every_case = !build.windows && !build.web && build.emulator.empty();
-    const std::string ends = every_case ? ends_of_runs() : std::string(" \0\x7f\x80\xfa\xff,e", 8);
+    // Elsewhere, a few kinds of byte, each at one place of the block in turn,
+    // in a run that the buffer's end cuts.
+    const std::string ends = every_case() ? ends_of_runs() : std::string(" \0\x80\xfa", 4);
     std::size_t k = 0;
     for (const Form &form : forms) {
         const std::size_t lead = form.before.size() + form.lead.size();
         for (const char after : ends) {
             const std::string expected = dialog_of(form.before + form.lead + form.run(1, after));
             for (std::size_t place = 0; place < 8; place++) {
-                if (!every_case && k++ % 8 != place)
+                if (!every_case() && k++ % 8 != place)
                     continue;
                 // A run in the buffer, and one that the buffer's end cuts.
                 const std::size_t length = 24 + place;
                 for (const std::size_t start : {lead, (std::size_t{1} << 16) - 13 - place}) {
+                    if (!every_case() && start == lead)
+                        continue;
                     const std::string answers = form.before + std::string(start - lead, ' ') +
                                                 form.lead + form.run(length, after);
                     EXPECT_EQ(dialog_of(answers), expected)
@@ -93,11 +102,23 @@ TEST(EightAtATime, LongRunsAnsweredAsShortOnes)
     }
 }
 
+// A zero before other digits is a run of one zero, however many digits
+// follow it in the buffer.
+TEST(EightAtATime, AZeroBeforeOtherDigits)
+{
+    for (std::size_t length = 7; length < 17; length += every_case() ? 1U : 5U) {
+        const std::string answer =
+            std::string(length, '7') + "e-" + std::to_string(length - 2) + "\n";
+        EXPECT_EQ(dialog_of("Lisboa Porto 0" + answer), dialog_of("Lisboa Porto " + answer))
+            << length << " digits";
+    }
+}
+
 // A word cut where it is kept: 253 bytes and a few more.
 TEST(EightAtATime, WordsAroundTheirKeptLength)
 {
     const std::string expected = dialog_of("y Porto 10\n");
-    for (std::size_t length = 250; length < 262; length++) {
+    for (std::size_t length = 250; length < 262; length += every_case() ? 1U : 3U) {
         const std::string answers = std::string(length, 'y') + " Porto 10\n";
         EXPECT_EQ(dialog_of(answers), expected) << length << " bytes";
     }

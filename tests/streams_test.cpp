@@ -4,6 +4,7 @@
 // streams opened the wrong way, and output that cannot be written at all.
 #include "harness.h"
 #include "texts.h"
+#include "wiring.h"
 
 #include <gtest/gtest.h>
 

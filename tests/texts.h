@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercise_table.h"
+
 #include <string>
 
 // The dialog's texts, as the programs write them.
@@ -24,11 +26,10 @@ inline const std::string temperature = "\nInsira a media da temperatura: ";
 inline const std::string city_prompts = first_city + second_city + temperature;
 inline const std::string winner = "\nCidade vencedora com ";
 
-inline const std::string menu_items = "\n10 - TESTAR PROGRAMA 1"
-                                      "\n100 - TESTAR PROGRAMA 2"
-                                      "\n1000 - TESTAR PROGRAMA 3"
-                                      "\n2000 - TESTAR PROGRAMA 4"
-                                      "\nIntroduza a sua opcao: ";
+// The exercises' lines of the menus, from the build's table of them.
+#define MENU_LINE(program, code, label, welcome, routine) "\n" #code " - " label
+inline const std::string menu_items = EXERCISES(MENU_LINE) "\nIntroduza a sua opcao: ";
+#undef MENU_LINE
 inline const std::string menu_with_exit = "\n-------MENU-------\n1 - SAIR DO PROGRAMA" + menu_items;
 inline const std::string menu_without_exit = "\n-------MENU-------" + menu_items;
 inline const std::string goodbye = "\nA sair do programa. Obrigado por utilizar o meu programa.";

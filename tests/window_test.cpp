@@ -5,23 +5,21 @@
 // which attaches to the console. They run when DIALOG_WINE_DIR names the
 // Windows build and DISPLAY an X server.
 #include "harness.h"
+#include "process.h"
+#include "texts.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace {
 
@@ -43,6 +41,16 @@ struct WindowCase {
 
 const std::string cmd_prompt = "<cmd>"; // a row that ends in ">"
 
+std::vector<std::string> lines_of(const std::string &text);
+
+// testmenu's window once 1 is typed: its menu, a row a line, and the goodbye.
+std::vector<std::string> menu_screen()
+{
+    std::vector<std::string> rows = lines_of(text::menu_with_exit + "1\n" + text::goodbye);
+    rows.push_back("Prima Enter para fechar esta janela.");
+    return rows;
+}
+
 const std::vector<WindowCase> cases = {
     {"alone_waits_for_enter",
      "energyclass",
@@ -59,15 +67,7 @@ const std::vector<WindowCase> cases = {
      true,
      {"", "Insira um numero do valor entre 0 e 1: 0,5", "", "Classe energetica: A",
       "Prima Enter para fechar esta janela."}},
-    {"menu_alone_waits_for_enter",
-     "testmenu",
-     false,
-     {"1"},
-     false,
-     {"", "-------MENU-------", "1 - SAIR DO PROGRAMA", "10 - TESTAR PROGRAMA 1",
-      "100 - TESTAR PROGRAMA 2", "1000 - TESTAR PROGRAMA 3", "2000 - TESTAR PROGRAMA 4",
-      "Introduza a sua opcao: 1", "", "A sair do programa. Obrigado por utilizar o meu programa.",
-      "Prima Enter para fechar esta janela."}},
+    {"menu_alone_waits_for_enter", "testmenu", false, {"1"}, false, menu_screen()},
     // Ctrl-Z has ended the input; the wait reads the console itself.
     {"ctrl_z_still_waits",
      "energyclass",
@@ -195,19 +195,7 @@ pid_t start_in_window(const WindowCase &c)
     else
         args.push_back("/unix");
     args.push_back(std::filesystem::absolute(tested_build().dir) / (c.program + ".exe"));
-    std::vector<char *> argv;
-    for (std::string &a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t start = -1;
-    if (posix_spawnp(&start, "wine", &actions, nullptr, argv.data(), environ) != 0)
-        start = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return start;
+    return start_aside(args);
 }
 
 // One run of a case; returns what went wrong, or nothing.

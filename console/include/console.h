@@ -4,12 +4,13 @@
 #include <type_traits>
 
 // Reads of one answer from standard input, token by token as scanf reads
-// them. Standard output is flushed before a read waits for input, so that the
-// prompt is on the console by then. Each returns false when no value could be
-// read: at the end of input, on text that is not a value of the kind asked
-// for, and for a whole number outside 32 bits. A real number may have a
-// decimal comma in place of the point, and is rounded once, by the C library,
-// from all the digits typed.
+// them. Standard output is flushed before each read of standard input (not
+// before each answer: those piped ahead are in the buffer already), so that
+// the prompt is on the console by the time a read waits. Each returns false
+// when no value could be read: at the end of input, on text that is not a
+// value of the kind asked for, and for a whole number outside 32 bits. A real
+// number may have a decimal comma in place of the point, and is rounded
+// once, by the C library, from all the digits typed.
 bool read_int(int &value);
 bool read_double(double &value);
 bool read_float(float &value);
@@ -88,9 +89,6 @@ void print(print_format<std::type_identity_t<Args>...> format, Args... args)
     else
         detail::write_formatted(format.text, args...);
 }
-
-// Tells the user that an answer could not be read.
-void invalid_input();
 
 // Ends the dialog, the one way out of every program, which main returns
 // through: writes what is left of the dialog and what the screen needs after

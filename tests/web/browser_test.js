@@ -7,6 +7,7 @@
 // a screen reader's view, pasting, editing, typing ahead, huge pastes, a
 // visit without a network, and a broken site.
 //
+//   cmake --build --preset web --target browser_test_packages    # npm ci, once
 //   node tests/web/browser_test.js build/web build/default/bin [screenshot folder]
 //
 // CHECKS=history,dialogs runs those checks alone.
@@ -31,9 +32,13 @@ const npm = path.resolve(web, 'npm/node_modules');
 const puppeteer = require(path.join(npm, 'puppeteer-core'));
 const axe = fs.readFileSync(path.join(npm, 'axe-core/axe.min.js'), 'utf8');
 
-const menu =
-    '\n-------MENU-------\n1 - SAIR DO PROGRAMA\n10 - TESTAR PROGRAMA 1\n100 - TESTAR PROGRAMA 2' +
-    '\n1000 - TESTAR PROGRAMA 3\n2000 - TESTAR PROGRAMA 4\nIntroduza a sua opcao: ';
+// testmenu's menu and an exercise's welcome in it, from the build's table of
+// the programs.
+const programs = JSON.parse(fs.readFileSync(path.join(web, 'programs.json'), 'utf8')).programs;
+const menu = '\n-------MENU-------\n1 - SAIR DO PROGRAMA' +
+    programs.filter((p) => p.code !== null).map((p) => `\n${p.code} - ${p.label}`).join('') +
+    '\nIntroduza a sua opcao: ';
+const welcome = (program) => '\n' + programs.find((p) => p.name === program).welcome;
 const value = '\nInsira um numero do valor entre 0 e 1: ';
 const first_city = '\nInsira o nome de uma cidade: ';
 const second_city = '\nInsira o nome de outra cidade: ';
@@ -51,7 +56,7 @@ function typed(keys, answer = keys) {
 const city_dialog = {
     name: 'menu_into_an_exercise',
     program: 'testmenu',
-    turns: [menu, typed('2000'), '\nBem-vindo ao programa 4.' + first_city, typed('Lisboa'), second_city,
+    turns: [menu, typed('2000'), welcome('citytemp') + first_city, typed('Lisboa'), second_city,
         typed('Porto'), temperature, typed('10'), '\nCidade vencedora com 57.5: classificacao suficiente'],
 };
 const dialogs = [
@@ -510,7 +515,8 @@ const checks = {
         await page.keyboard.press('Tab');
         await page.keyboard.press('Tab');
         await page.keyboard.up('Shift');
-        assert.strictEqual(await focused(page), 'Menu rápido (quickmenu)', 'Shift-Tab goes back to the programs');
+        assert.ok(await page.evaluate(() => document.activeElement === [...document.querySelectorAll('nav a')].at(-1)),
+            'Shift-Tab goes back to the programs');
         await page.keyboard.press('Tab');
         assert.strictEqual(await focused(page), 'answer');
         // The accessibility tree is Chromium's to show; in each engine the
