@@ -1,4 +1,5 @@
-// The site in a real browser: Chromium, headless, driven by puppeteer-core.
+// The site in real browsers: Chromium and Firefox, headless, driven by
+// puppeteer-core, and WebKitGTK under Xvfb through its WebDriver.
 // The page is opened from a file and from a server on 127.0.0.1; programs
 // are chosen as a user chooses them, each answer typed key by key once its
 // prompt shows, and the dialog read back from the page must be the Linux
@@ -10,10 +11,11 @@
 //   cmake --build --preset web --target browser_test_packages    # npm ci, once
 //   node tests/web/browser_test.js build/web build/default/bin [screenshot folder]
 //
-// CHECKS=history,dialogs runs those checks alone.
+// CHECKS=history,dialogs runs those checks alone, ENGINES=webkit that
+// engine alone.
 // Prints the site's size, the time from opening the page to the first
-// prompt and the time a huge paste takes: figures for the benchmark, not
-// limits.
+// prompt, the time a huge paste takes and an Enter's cost: figures for the
+// benchmark, not limits.
 'use strict';
 const assert = require('assert');
 const {execFileSync} = require('child_process');
