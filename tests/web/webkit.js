@@ -25,10 +25,11 @@ function free_port() {
     });
 }
 
-// One WebDriver command; a WebDriver error is thrown as an Error.
-async function command(base, method, where, body) {
+// One WebDriver command; a WebDriver error is thrown as an Error, and so is
+// no answer in time: a script has two minutes, a browser one to start.
+async function command(base, method, where, body, seconds = 150) {
     const response = await fetch(base + where, {method, headers: {'Content-Type': 'application/json'},
-        body: body === undefined ? undefined : JSON.stringify(body)});
+        body: body === undefined ? undefined : JSON.stringify(body), signal: AbortSignal.timeout(seconds * 1000)});
     const {value} = await response.json();
     const what = `${method} ${where.replace(/^\/session\/[^/]+/, '')}`;
     if (!response.ok) throw new Error(`WebDriver ${what}: ${value.error} ${value.message}`);
@@ -184,7 +185,7 @@ class Context {
 
     async newPage() {
         const {sessionId} = await command(this.base, 'POST', '/session', {capabilities: {alwaysMatch: {
-            'webkitgtk:browserOptions': {args: ['--automation', ...this.args]}}}});
+            'webkitgtk:browserOptions': {args: ['--automation', ...this.args]}}}}, 60);
         this.session = `${this.base}/session/${sessionId}`;
         const page = new Page(this.session);
         await page.call('POST', '/timeouts', {script: 120000});
@@ -196,29 +197,48 @@ class Context {
     }
 }
 
+// A display of its own, whose number Xvfb chooses and tells on a pipe:
+// xvfb-run -a, started by others at the same moment, may take one that
+// another's Xvfb holds, and lose it when that one ends.
+function display(log) {
+    return new Promise((resolve, reject) => {
+        const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'],
+            {detached: true, stdio: ['ignore', log, log, 'pipe']});
+        let told = '';
+        xvfb.stdio[3].on('data', (data) => {
+            told += data;
+            if (told.endsWith('\n')) resolve({xvfb, name: `:${told.trim()}`});
+        });
+        xvfb.on('exit', (code) => reject(new Error(`Xvfb ended with ${code}`)));
+    });
+}
+
 // The driver, on a display of its own; args are MiniBrowser's, for every
 // context (--dark-mode, say). WEBKIT_LOG names a file for what the driver
 // and its browsers print.
 async function launch(args = []) {
     const port = await free_port();
     const log = fs.openSync(process.env.WEBKIT_LOG ?? '/dev/null', 'a');
-    const driver = spawn('xvfb-run', ['-a', '-s', '-screen 0 1920x1080x24', 'WebKitWebDriver', `--port=${port}`],
-        {detached: true, stdio: ['ignore', log, log]});
+    const {xvfb, name} = await display(log);
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`],
+        {detached: true, stdio: ['ignore', log, log], env: {...process.env, DISPLAY: name}});
+    const close = async () => {
+        for (const child of [driver, xvfb]) if (child.exitCode === null) process.kill(-child.pid);
+    };
     const base = `http://127.0.0.1:${port}`;
     const deadline = Date.now() + 20000;
     for (;;) {
         try {
             if ((await command(base, 'GET', '/status')).ready) break;
         } catch (e) {
-            if (Date.now() > deadline) throw new Error(`WebKitWebDriver did not start: ${e.message}`);
+            if (Date.now() > deadline) {
+                await close();
+                throw new Error(`WebKitWebDriver did not start: ${e.message}`);
+            }
         }
         await pause(100);
     }
-    return {
-        base,
-        createBrowserContext: async () => new Context(base, args),
-        close: async () => process.kill(-driver.pid),
-    };
+    return {base, createBrowserContext: async () => new Context(base, args), close};
 }
 
 module.exports = {launch};
