@@ -103,13 +103,14 @@ TEST(EightAtATime, LongRunsAnsweredAsShortOnes)
 }
 
 // A zero before other digits is a run of one zero, however many digits
-// follow it in the buffer.
+// follow it in the buffer; the first 0 of a number is taken before the
+// run, as it may start a hex float.
 TEST(EightAtATime, AZeroBeforeOtherDigits)
 {
     for (std::size_t length = 7; length < 17; length += every_case() ? 1U : 5U) {
         const std::string answer =
             std::string(length, '7') + "e-" + std::to_string(length - 2) + "\n";
-        EXPECT_EQ(dialog_of("Lisboa Porto 0" + answer), dialog_of("Lisboa Porto " + answer))
+        EXPECT_EQ(dialog_of("Lisboa Porto 00" + answer), dialog_of("Lisboa Porto " + answer))
             << length << " digits";
     }
 }
