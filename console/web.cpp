@@ -2,11 +2,10 @@
 
 #include <emscripten.h>
 
-// In a browser the console is the page's terminal, and under node the
-// program that runs the tests; either is the host, Module.host, which hands
-// over the answers as they come and shows the text at once. A read waits
-// for the host without holding up the page: Asyncify unwinds the program
-// and winds it back when the answers are there.
+// The console is the host, Module.host: the page's terminal in a browser,
+// the tests' runner under node; web/run_program.js says what it does. A
+// read waits for the host without holding up the page: Asyncify unwinds
+// the program and winds it back when the answers are there.
 namespace {
 
 // Waits for the next answers and copies up to size bytes of them to into;

@@ -21,39 +21,39 @@ const question = document.getElementById('question');
 const dropped = document.getElementById('dropped');
 const from_a_file = location.protocol === 'file:';
 
-let current = null; // the run that has the dialog
+let current = null; // the session that has the dialog
 
-// A run of a program: the answers handed over and not yet read, as pieces
+// A session of a program: the answers handed over and not yet read, as pieces
 // of bytes from the one at head, offset bytes into it; an empty piece is
 // where the answers were ended.
-function new_run(name) {
+function new_session(name) {
     return {name, pieces: [], head: 0, offset: 0, wake: null, live: true,
         decoder: new TextDecoder(), shown: []};
 }
 
 // Takes up to size bytes of the answers; the end of the answers is a read
 // of its own.
-function take(run, size) {
+function take(session, size) {
     const parts = [];
     let n = 0;
-    while (run.head < run.pieces.length && n < size) {
-        const piece = run.pieces[run.head];
+    while (session.head < session.pieces.length && n < size) {
+        const piece = session.pieces[session.head];
         if (piece.length === 0) {
-            if (n === 0) run.head++;
+            if (n === 0) session.head++;
             break;
         }
-        const part = piece.subarray(run.offset, run.offset + size - n);
+        const part = piece.subarray(session.offset, session.offset + size - n);
         parts.push(part);
         n += part.length;
-        run.offset += part.length;
-        if (run.offset === piece.length) {
-            run.head++;
-            run.offset = 0;
+        session.offset += part.length;
+        if (session.offset === piece.length) {
+            session.head++;
+            session.offset = 0;
         }
     }
-    if (run.head === run.pieces.length) {
-        run.pieces = [];
-        run.head = 0;
+    if (session.head === session.pieces.length) {
+        session.pieces = [];
+        session.head = 0;
     }
     const bytes = new Uint8Array(n);
     let at = 0;
@@ -64,35 +64,37 @@ function take(run, size) {
     return bytes;
 }
 
-// The program's console. Its text is shown once the program waits, in one
-// piece however many writes made it.
-function console_for(run) {
+// The program's host (web/run_program.js says what it does), a terminal.
+// Its text is shown once the program waits, in one piece however many
+// writes made it.
+function console_for(session) {
     return {
         isTerminal: true,
         async read(size) {
-            while (run.head === run.pieces.length) await new Promise((resolve) => (run.wake = resolve));
-            run.wake = null;
-            return take(run, size);
+            while (session.head === session.pieces.length)
+                await new Promise((resolve) => (session.wake = resolve));
+            session.wake = null;
+            return take(session, size);
         },
         write(bytes) {
-            show(run, run.decoder.decode(bytes, {stream: true}));
+            show(session, session.decoder.decode(bytes, {stream: true}));
             return true;
         },
         error(bytes) {
-            show(run, new TextDecoder().decode(bytes));
+            show(session, new TextDecoder().decode(bytes));
         },
     };
 }
 
-function show(run, text) {
-    if (run.shown.length === 0) queueMicrotask(() => flush(run));
-    run.shown.push(text);
+function show(session, text) {
+    if (session.shown.length === 0) queueMicrotask(() => flush(session));
+    session.shown.push(text);
 }
 
-function flush(run) {
-    const text = run.shown.join('');
-    run.shown = [];
-    if (run === current && text !== '') add_to_dialog(text, null);
+function flush(session) {
+    const text = session.shown.join('');
+    session.shown = [];
+    if (session === current && text !== '') add_to_dialog(text, null);
 }
 
 // The dialog is added to, never rewritten: a screen reader says each
@@ -200,32 +202,32 @@ function follow() {
 // Hands text over to the program, echoed into the dialog as the terminal
 // echoes it; an empty text ends the answers.
 function hand_over(text) {
-    const run = current;
-    if (!run?.live) return;
-    flush(run);
+    const session = current;
+    if (!session?.live) return;
+    flush(session);
     if (text !== '') add_to_dialog(text, 'answer');
-    run.pieces.push(new TextEncoder().encode(text));
-    if (run.wake) run.wake();
+    session.pieces.push(new TextEncoder().encode(text));
+    if (session.wake) session.wake();
 }
 
 // The answers given on this page, for the up and down arrows; recalled is
 // the one in the field, draft what was typed before the first arrow.
-const history = [];
+const answers_given = [];
 let recalled = 0;
 let draft = '';
 
 function remember(text) {
-    if (text !== '' && text !== history[history.length - 1]) history.push(text);
-    if (history.length > 1000) history.splice(0, history.length - 1000);
-    recalled = history.length;
+    if (text !== '' && text !== answers_given[answers_given.length - 1]) answers_given.push(text);
+    if (answers_given.length > 1000) answers_given.splice(0, answers_given.length - 1000);
+    recalled = answers_given.length;
 }
 
 function recall(step) {
     const to = recalled + step;
-    if (to < 0 || to > history.length) return;
-    if (recalled === history.length) draft = answer.value;
+    if (to < 0 || to > answers_given.length) return;
+    if (recalled === answers_given.length) draft = answer.value;
     recalled = to;
-    answer.value = to === history.length ? draft : history[to];
+    answer.value = to === answers_given.length ? draft : answers_given[to];
     answer.setSelectionRange(answer.value.length, answer.value.length);
 }
 
@@ -283,15 +285,15 @@ function end_answers() {
 }
 
 function interrupt() {
-    const run = current;
-    if (!run?.live) return;
-    echo_last(run, answer.value + '^C\n');
-    finish(run, `${run.name}: o programa foi interrompido.`);
+    const session = current;
+    if (!session?.live) return;
+    echo_last(session, answer.value + '^C\n');
+    finish(session, `${session.name}: o programa foi interrompido.`);
 }
 
-// Echoes the last text of a run that is about to be left where it waits.
-function echo_last(run, text) {
-    flush(run);
+// Echoes the last text of a session that is about to be left where it waits.
+function echo_last(session, text) {
+    flush(session);
     add_to_dialog(text, 'answer');
     answer.value = '';
 }
@@ -307,20 +309,20 @@ end.addEventListener('click', () => {
 // At the end the focus stays where it was, in the field, now read-only:
 // nothing moves it while a screen reader says the result, and an Enter
 // pressed once more reruns nothing. Tab goes on to the button that does.
-function finish(run, message) {
-    flush(run);
-    run.live = false;
+function finish(session, message) {
+    flush(session);
+    session.live = false;
     answer.readOnly = true;
     end.hidden = true;
     again.hidden = false;
-    again.onclick = () => start(run.name);
+    again.onclick = () => start(session.name);
     status.textContent = `${message} Para o correr outra vez, use o botão Correr de novo, a seguir ao diálogo.`;
     again.scrollIntoView({block: 'nearest'});
 }
 
-function fail(run, message) {
-    if (run !== current) return;
-    run.live = false;
+function fail(session, message) {
+    if (session !== current) return;
+    session.live = false;
     document.documentElement.classList.remove('running');
     status.textContent = message;
 }
@@ -355,17 +357,17 @@ const problems = from_a_file ? {
         'o problema continuar, avise quem publicou a página.',
 };
 
-async function run(name) {
+async function run_to_end(name) {
     if (current) current.live = false; // the program that had the dialog is left waiting
-    const this_run = new_run(name);
-    current = this_run;
+    const session = new_session(name);
+    current = session;
     for (const link of links) link.setAttribute('aria-current', link.hash === `#${name}` ? 'true' : 'false');
     document.title = `${name} — ${title}`;
     clear_dialog();
     dropped.hidden = true;
     answer.value = '';
     answer.readOnly = false;
-    recalled = history.length;
+    recalled = answers_given.length;
     document.documentElement.classList.add('running');
     end.hidden = false;
     again.hidden = true;
@@ -374,17 +376,17 @@ async function run(name) {
     end.parentElement.scrollIntoView({block: 'nearest'});
     let program;
     try {
-        program = await (await load(name))({host: console_for(this_run)});
+        program = await (await load(name))({host: console_for(session)});
     } catch (e) {
-        return fail(this_run, (problems[e.message] ?? problems.damaged)(name));
+        return fail(session, (problems[e.message] ?? problems.damaged)(name));
     }
-    if (current !== this_run) return;
+    if (current !== session) return;
     try {
         await run_program(program);
     } catch {
-        return fail(this_run, `O programa ${name} parou com um erro. Recarregue a página e tente de novo.`);
+        return fail(session, `O programa ${name} parou com um erro. Recarregue a página e tente de novo.`);
     }
-    if (this_run.live) finish(this_run, `${name}: o programa terminou.`);
+    if (session.live) finish(session, `${name}: o programa terminou.`);
 }
 
 // The list of the programs, with none running: the one that had the dialog
@@ -399,7 +401,7 @@ function show_list() {
 }
 
 function start(name) {
-    run(name).catch((e) => fail(current, `${name}: ${e.message}`));
+    run_to_end(name).catch((e) => fail(current, `${name}: ${e.message}`));
 }
 
 // The address names the program running, as a link does: Back and

@@ -1,5 +1,6 @@
 // Runs a program of the web build under node, as a page would run it, with
-// the process's standard streams for its host:
+// the process's standard streams for its host (web/run_program.js says what
+// a host does):
 //
 //   node tests/web/run.js build/web/bin/powercalc.js
 //
@@ -26,9 +27,8 @@ function closed_at_start(fd) {
     }
 }
 
-// What came on standard input and is not yet taken; after it, an empty read
-// is the end, and null a read that failed. A folder, which node takes for an
-// empty stream, cannot be read.
+// What came on standard input and is not yet taken, then its end or its
+// failure. A folder, which node takes for an empty stream, cannot be read.
 const pending = [];
 let ended = false;
 let failed = closed_at_start(0) || fs.fstatSync(0).isDirectory();
