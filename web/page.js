@@ -112,6 +112,8 @@ let chunk_lines = 0;
 let kept = []; // the chunks ended, each with its count of lines
 let kept_lines = 0;
 let last_line = ''; // the line still open: the question being answered
+let turn = null; // the piece that an echo began, which the program's text joins
+let asked = ''; // the end of last_line, the question that describes the field
 
 function clear_dialog() {
     transcript.replaceChildren();
@@ -120,6 +122,8 @@ function clear_dialog() {
     kept = [];
     kept_lines = 0;
     last_line = '';
+    turn = null;
+    asked = '';
     question.textContent = '';
 }
 
@@ -144,7 +148,7 @@ function add_to_dialog(text, kind) {
         }
         if (chunk_lines < chunk_size) end = text.length;
         const part = text.slice(at, end);
-        chunk.append(piece(part, kind));
+        add_piece(part, kind);
         const feed = part.lastIndexOf('\n');
         last_line = feed < 0 ? last_line + part : part.slice(feed + 1);
         if (chunk_lines === chunk_size) {
@@ -162,9 +166,18 @@ function add_to_dialog(text, kind) {
         kept_lines -= first.lines;
         dropped.hidden = false;
     }
-    if (kind === null) question.textContent = last_line.slice(-300);
+    if (kind === null) {
+        asked = last_line.slice(-300);
+        if (document.activeElement !== answer) question.textContent = asked;
+    }
     follow();
 }
+
+// The answer field is described by its question, which changes only while
+// the field does not have the focus: with the focus in it, a screen reader
+// says the new lines of the dialog, and would say a description changed
+// under the focus as well, the question twice.
+answer.addEventListener('blur', () => (question.textContent = asked));
 
 function count_lines(text) {
     let n = 0;
@@ -179,12 +192,27 @@ function last_lines(text, n) {
     return text.slice(at + 1);
 }
 
-function piece(text, kind) {
-    if (kind === null) return document.createTextNode(text);
-    const span = document.createElement('span');
-    span.className = kind;
-    span.textContent = text;
-    return span;
+// Each turn of the dialog, an answer's echo with what the program writes
+// after it, is an element that the accessibility tree keeps as an object
+// of its own: a screen reader says it once, and whole, when it is added.
+// Text added to a chunk's own text is said as the whole chunk again, and of
+// two elements added at once a screen reader may say the last alone.
+function add_piece(text, kind) {
+    if (kind === 'answer') {
+        const echo = document.createElement('span');
+        echo.className = 'answer';
+        echo.textContent = text;
+        turn = document.createElement('code');
+        turn.append(echo);
+        chunk.append(turn);
+    } else if (turn?.parentNode === chunk) {
+        turn.append(text);
+        turn = null;
+    } else {
+        const code = document.createElement('code');
+        code.textContent = text;
+        chunk.append(code);
+    }
 }
 
 // After each change, once a frame, the line being answered comes into view

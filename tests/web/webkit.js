@@ -241,4 +241,4 @@ async function launch(args = []) {
     return {base, createBrowserContext: async () => new Context(base, args), close};
 }
 
-module.exports = {launch};
+module.exports = {launch, display};
