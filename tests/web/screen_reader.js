@@ -30,10 +30,27 @@ function start(command, args, env, extra = []) {
     return child;
 }
 
-// A session bus, whose address the daemon tells on a pipe.
+// A session bus, whose address the daemon tells on a pipe. It starts no
+// services of its own accord: the desktop's portals, which the browsers
+// would have it start, would outlive the check.
+const bus_settings = `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=${scratch}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+`;
 function session_bus(env) {
+    const settings = path.join(scratch, 'bus.conf');
+    fs.writeFileSync(settings, bus_settings);
     return new Promise((resolve, reject) => {
-        const bus = start('dbus-daemon', ['--session', '--nofork', '--print-address=3'], env, ['pipe']);
+        const bus = start('dbus-daemon', [`--config-file=${settings}`, '--nofork', '--print-address=3'], env, ['pipe']);
         let told = '';
         bus.stdio[3].on('data', (data) => {
             told += data;
@@ -122,8 +139,9 @@ const dialog_since = async (page, before) =>
 // is not cut short by a focus moving; a second Enter after it says nothing
 // new; and the field, left and focused again, is heard with its question.
 async function check(page, env) {
+    const opened = said().length;
     await page.goto('file://' + path.join(site, 'index.html') + '#citytemp');
-    await until('the first question', () => said().some((s) => s.includes('Insira o nome de uma cidade:')));
+    await until('the first question', () => said().slice(opened).some((s) => s.includes('Insira o nome de uma cidade:')));
     // A click on the dialog takes the window's focus from the address bar
     // to the page, and the page's to the field: Orca follows the focus from
     // then on.
@@ -176,13 +194,16 @@ async function main() {
     const env = {...process.env, DISPLAY: name, GTK_USE_PORTAL: '0', NO_AT_BRIDGE: '0', GNOME_ACCESSIBILITY: '1'};
     env.DBUS_SESSION_BUS_ADDRESS = await session_bus(env);
     start('/usr/libexec/at-spi-bus-launcher', ['--launch-immediately'], env);
-    // Orca's settings of its own: no braille display to look for, and no
-    // keys said as they are pressed.
+    // Orca's settings of its own: no speech server, as what it says is read
+    // from its log (a speech server with no sound to go to can hold Orca
+    // up for good), no braille display to look for, and no keys said as
+    // they are pressed.
     const settings = path.join(scratch, 'orca-settings');
     fs.mkdirSync(settings);
+    const own = {speechServerFactory: '', enableBraille: false, enableKeyEcho: false};
     fs.writeFileSync(path.join(settings, 'user-settings.conf'), JSON.stringify({
-        general: {enableBraille: false, enableKeyEcho: false, activeProfile: ['Default', 'default']},
-        profiles: {default: {profile: ['Default', 'default'], enableBraille: false, enableKeyEcho: false}},
+        general: {...own, activeProfile: ['Default', 'default']},
+        profiles: {default: {...own, profile: ['Default', 'default']}},
         pronunciations: {}, keybindings: {}}));
     start('/usr/bin/python3', ['-c', orca_line_buffered, orca_log, settings], env);
     await until('Orca starting', () => said().length > 0, 60);
