@@ -232,5 +232,6 @@ main()
     })
     .then((status) => {
         for (const child of children.reverse()) if (child.exitCode === null) process.kill(-child.pid, 'SIGKILL');
+        fs.rmSync(scratch, {recursive: true, force: true, maxRetries: 5});
         process.exit(status);
     });
