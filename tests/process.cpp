@@ -77,8 +77,10 @@ pid_t spawn(const Build &build, const std::string &program, int in, int out, int
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), env.data()) != 0)
-        ADD_FAILURE() << "cannot start " << args.back();
+    if (const int error =
+            posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), env.data()))
+        ADD_FAILURE() << "cannot start " << args.back() << ": " << args.front() << ": "
+                      << std::strerror(error);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
@@ -184,8 +186,8 @@ bool exchange(Child &c, Outcome &r, const Stream &input, std::uint64_t &sent)
         fds[2].fd = c.in;
     if (over_limits(c, r))
         return false;
-    if (c.interrupted && !c.ended)
-        kill(c.pid, SIGUSR1);
+    if (c.interrupted)
+        signal_child(c, SIGUSR1);
     // Looks for the program's end, and at its limits, now and then.
     if (poll(fds, 3, c.interrupted ? 1 : 20) < 0 && errno != EINTR)
         return false;
@@ -235,6 +237,12 @@ pid_t start_aside(std::vector<std::string> args, int input)
     return pid;
 }
 
+void signal_child(const Child &c, int signal)
+{
+    if (c.pid > 0 && !c.ended)
+        kill(c.pid, signal);
+}
+
 void close_fd(int &fd)
 {
     if (fd >= 0)
@@ -280,6 +288,8 @@ Child start(const Build &build, const std::string &program, std::chrono::seconds
     c.pid = spawn(build, program, in[0], out[1], err[1], setup);
     if (c.pid > 0)
         limit_cpu(c.pid, cpu_limit);
+    else
+        c.ended = true; // there is nothing to signal or wait for
     if (input_pipe) {
         close(in[0]);
         c.in = in[1];
@@ -382,13 +392,13 @@ void finish(const Build &build, Child &c, Outcome &r, bool in_time)
     close_fd(c.err);
     if (!c.ended) {
         if (!in_time)
-            kill(c.pid, SIGKILL);
+            signal_child(c, SIGKILL);
         while (!reap(c, r, 0) && errno == EINTR) {
         }
     }
     // A program killed by the kernel has taken all its processor time.
     r.signal = WIFSIGNALED(c.status) ? WTERMSIG(c.status) : 0;
-    r.finished = in_time && r.signal != SIGKILL;
+    r.finished = c.pid > 0 && in_time && r.signal != SIGKILL;
     r.exited = WIFEXITED(c.status);
     r.status = r.exited ? WEXITSTATUS(c.status) : -1;
     r.out = shown_output(build, r);

@@ -21,7 +21,8 @@ std::vector<char *> c_strings(std::vector<std::string> &strings);
 // the tests'. Returns its pid, or -1 if it could not start.
 pid_t start_aside(std::vector<std::string> args, int input = -1);
 
-// A started program with the harness's ends of its pipes.
+// A started program with the harness's ends of its pipes. One that could
+// not start has pid -1 and has ended: it is never signalled or waited for.
 struct Child {
     pid_t pid = -1;
     int in = -1;
@@ -52,6 +53,11 @@ struct Setup {
 // the exchanges below stop it at the others.
 Child start(const Build &build, const std::string &program, std::chrono::seconds cpu_limit,
             const Setup &setup = {});
+
+// Sends the signal to the program while it is there to take it: started by
+// the harness and not yet reaped. kill(-1) would reach every process that
+// the tests may signal.
+void signal_child(const Child &c, int signal);
 
 // Starts the program on a new pseudo-terminal, its input and output. Its
 // input is the terminal's, so closing c.in ends nothing: Ctrl-D does.

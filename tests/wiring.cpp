@@ -136,7 +136,7 @@ void pause(const Build &build, Child &c, Outcome &r, const Ends &e, const Wiring
         pump_until_shown(build, c, r, {""}, 1);
         c.interrupted = true;
         for (const auto until = clock_type::now() + wiring.pause; clock_type::now() < until;) {
-            kill(c.pid, SIGUSR1);
+            signal_child(c, SIGUSR1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     } else {
@@ -175,7 +175,7 @@ Outcome run_wired(const std::string &program, const std::string &input, const Wi
         c.out = e.reader;
     }
     std::thread other_writer;
-    if (e.writer >= 0) {
+    if (e.writer >= 0 && !c.ended) {
         c.shared_output = true;
         other_writer = std::thread(share_output, e.writer, c.pid);
     }
