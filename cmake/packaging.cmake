@@ -28,11 +28,19 @@ if(WIN32 OR EMSCRIPTEN)
     file(WRITE ${PROJECT_BINARY_DIR}/LEIA-ME.txt "${byte_order_mark}${guide}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LEIA-ME.txt)
 endif()
+if(WIN32)
+    # The licence as Notepad opens it from the folder: LICENSE.txt, CR LF.
+    file(READ LICENSE licence)
+    string(REPLACE "\n" "\r\n" licence "${licence}")
+    file(WRITE ${PROJECT_BINARY_DIR}/LICENSE.txt "${licence}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSE)
+endif()
 if(EMSCRIPTEN)
     set(CPACK_GENERATOR ZIP)
 elseif(WIN32)
-    # Beside the programs, at the top of the zip.
-    install(FILES README.md LICENSE ${PROJECT_BINARY_DIR}/LEIA-ME.txt DESTINATION .)
+    # Beside the programs, at the top of the zip and of the installation
+    # folder: what a person there reads (README.md is for developers).
+    install(FILES ${PROJECT_BINARY_DIR}/LEIA-ME.txt ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
     include(cmake/windows/installer.cmake)
     set(CPACK_GENERATOR ZIP NSIS)
 elseif(PORTABLE)

@@ -80,12 +80,13 @@ class Differential : public testing::TestWithParam<Reader> {
     const Build native = build_in(PROGRAM_DIR);
 };
 
-// The other build wrote what this one did, ended by itself with status 0 and
-// wrote nothing to standard error.
+// The other build wrote what this one did, on standard output and on
+// standard error, and ended by itself with the same status.
 testing::AssertionResult same(const std::string &what, const std::string &input,
                               const Outcome &want, const Outcome &got)
 {
-    if (got.out == want.out && got.err.empty() && ended_cleanly(got))
+    if (got.out == want.out && got.err == want.err && got.finished && got.exited &&
+        got.status == want.status)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << what << ", input of " << input.size()
                                        << " bytes: " << testing::PrintToString(input.substr(0, 200))

@@ -9,6 +9,15 @@ namespace text {
 
 inline const std::string invalid = "\nErro! Entrada invalida.";
 
+// The line on standard error for answers in UTF-16, which are not read.
+inline const std::string utf16_refused =
+    "Erro! A entrada esta em UTF-16: guarde o ficheiro em UTF-8 ou ANSI.\n";
+
+inline bool starts_as_utf16(const std::string &input)
+{
+    return input.starts_with("\xff\xfe") || input.starts_with("\xfe\xff");
+}
+
 inline const std::string base = "\nInsira um numero positivo para a base: ";
 inline const std::string exponent = "\nInsira um numero positivo para o expoente: ";
 inline const std::string power_prompts = base + exponent;

@@ -673,10 +673,18 @@ const checks = {
         await until_shown(page, first_city + 'Lisboa\n' + second_city, 'a word composed at Enter');
     },
 
-    // A line of 300 000 characters and a megabyte of answers reach the
-    // program whole; the page keeps the dialog's last lines, and says first
-    // that it dropped the others.
+    // A paste that starts with a byte-order mark; a line of 300 000
+    // characters and a megabyte of answers reach the program whole; the
+    // page keeps the dialog's last lines, and says first that it dropped
+    // the others.
     async big_pastes(page, address, figures) {
+        // A file's answers copied with the UTF-8 mark at their start, as
+        // Notepad saves one: the mark is no answer, there as in the file.
+        await open(page, address + '#energyclass');
+        await until_shown(page, value, 'energyclass');
+        await paste(page, '\uFEFF0,3\r\n');
+        await until_shown(page, value + '\uFEFF0,3\n\nClasse energetica: A\n', 'a paste that starts with a byte-order mark');
+
         await open(page, address + '#energyclass');
         await until_shown(page, value, 'energyclass');
         const long = '0,' + '5'.repeat(300000);
