@@ -31,7 +31,9 @@ unsigned elf_machine(const std::string &path)
     file.read(reinterpret_cast<char *>(header), sizeof header);
     if (!file || std::memcmp(header, ELFMAG, SELFMAG) != 0)
         return 0;
-    // Every processor that the programs are built for is little-endian.
+    // e_machine is in the file's own byte order, which EI_DATA names.
+    if (header[EI_DATA] == ELFDATA2MSB)
+        return static_cast<unsigned>(header[18] << 8 | header[19]);
     return static_cast<unsigned>(header[18] | header[19] << 8);
 }
 
@@ -47,6 +49,8 @@ std::vector<std::string> emulator_for(const std::string &program)
         return {"qemu-aarch64", "-L", "/usr/aarch64-linux-gnu"};
     if (machine == EM_ARM)
         return {"qemu-arm", "-L", "/usr/arm-linux-gnueabihf"};
+    if (machine == EM_S390)
+        return {"qemu-s390x", "-L", "/usr/s390x-linux-gnu"};
     return {};
 }
 
