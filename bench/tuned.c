@@ -64,7 +64,8 @@ static const unsigned char *end_of_run(const unsigned char *p, const unsigned ch
     const __m256i nine = _mm256_set1_epi8(9), four = _mm256_set1_epi8(4);
     const __m256i zero = _mm256_set1_epi8('0'), blank = _mm256_set1_epi8(' ');
     for (; end - p >= 32; p += 32) {
-        const __m256i bytes = _mm256_loadu_si256((const __m256i *)p);
+        __m256i bytes;
+        memcpy(&bytes, p, sizeof bytes);
         unsigned stop;
         if (digits) {
             const __m256i d = _mm256_sub_epi8(bytes, zero);

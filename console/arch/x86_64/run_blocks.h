@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cstring>
 #include <emmintrin.h>
 
 // Blocks of the runs of digits and of a word's bytes, 32 bytes at a time
@@ -13,7 +14,9 @@ constexpr int block = 32;
 
 inline __m128i sixteen_at(const unsigned char *p)
 {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    __m128i bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    return bytes;
 }
 
 // A digit plus 0x50 is 0x80 to 0x89, the least ten signed bytes, -128 to
