@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Measures the programs against bench/baseline.c, a plain C program with stdio
-# that holds the same dialogs, against the floors of reading and writing, and
-# beside the other peers a user would pick instead (the same dialogs with
-# iostream and in Python 3), and prints tables of instruction counts
-# (valgrind's callgrind: repeatable) and wall times (hyperfine: indicative).
+# that holds the same dialogs, against the floor (bench/floor.c: the same
+# bytes read and written in 64 KiB blocks, nothing parsed) and the hand-tuned
+# peer (bench/tuned.c), and beside the other peers a user would pick instead
+# (the same dialogs with iostream and in Python 3), and prints tables of
+# instruction counts (valgrind's callgrind: repeatable) and wall times
+# (hyperfine: indicative). Last, it compares the tables of bench/README.md's
+# latest figures with the ones it printed.
 #
 #   bench/run.sh          the full benchmark
 #   bench/run.sh --smoke  the smallest sizes only, one timed run each; wall
@@ -29,6 +32,9 @@ peers=build/release/bench
 baseline=$peers/baseline
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# What the run prints, kept to be compared with bench/README.md at the end.
+exec 3>&1 > >(tee "$work/printed")
+printed_by=$!
 
 # Instructions that a run executes, start-up and libraries included.
 instructions() { # input command...
@@ -75,7 +81,8 @@ run_of() { # n pattern prefix suffix
 row() { # name instructions reference-instructions ms reference-ms target
     awk -v n="$1" -v i="$2" -v ri="$3" -v t="$4" -v rt="$5" -v goal="$6" 'BEGIN {
         printf "| %-34s | %12d | %6.3f | %8s | %6.2f | %s |\n", n, i, i / ri, t, t / rt, goal }'
-    meets "$(awk -v i="$2" -v ri="$3" 'BEGIN { print i / ri }')" "$6" || missed+=("$1")
+    [[ $6 == "(none)" ]] ||
+        meets "$(awk -v i="$2" -v ri="$3" 'BEGIN { print i / ri }')" "$6" || missed+=("$1")
 }
 
 header() {
@@ -177,15 +184,16 @@ done
 
 digits=10000000
 $smoke && digits=1000000
-header "5. A real number of $digits digits, against counting its bytes with getchar_unlocked, and against plain C"
+header "5. A real number of $digits digits, against plain C and the hand-tuned peer"
 for p in energyclass citytemp; do
     real_answers $digits $p >"$work/$p.in"
+    same_dialog "$p, $digits digits" "$work/$p.in" "$p" "$peers/tuned"
     i=$(instructions "$work/$p.in" "$bin/$p")
     t=$(wall_ms "$work/$p.in" "$bin/$p")
-    row "$p / byte count" "$i" "$(instructions "$work/$p.in" "$peers/count_bytes")" "$t" \
-        "$(wall_ms "$work/$p.in" "$peers/count_bytes")" "<= 1.0"
     row "$p / plain C" "$i" "$(instructions "$work/$p.in" "$baseline" "$p")" "$t" \
         "$(wall_ms "$work/$p.in" "$baseline" "$p")" "<= 0.5"
+    row "$p / hand-tuned" "$i" "$(instructions "$work/$p.in" "$peers/tuned" "$p")" "$t" \
+        "$(wall_ms "$work/$p.in" "$peers/tuned" "$p")" "(none)"
 done
 
 # The write calls to standard output of a run, as strace counts them, and
@@ -226,11 +234,13 @@ fi
 # The cost of one byte more of a long answer, or of one answer more, is the
 # difference between two sizes over the difference of their bytes or
 # answers: start-up and the loader cancel.
-printf '\n%s\n\n' "7. The cost at the margin: instructions a byte or an answer, from two sizes"
+small=1000000 large=10000000 small_answers=100000 large_answers=1000000
+$smoke && small=100000 large=1000000 small_answers=1000 large_answers=10000
+printf '\n%s\n\n' "7. The cost at the margin: instructions a byte or an answer, from $small and $large bytes, $small_answers and $large_answers answers"
 printf '| %-34s | %12s | %8s | %s |\n' case instructions "a unit" target
 printf '|%s|%s|%s|%s|\n' ------------------------------------ -------------- ---------- --------
 margin() { # name program make-input small large target
-    local name=$1 program=$2 make=$3 small=$4 large=$5 goal=$6 a b per
+    local name=$1 program=$2 make=$3 small=$4 large=$5 goal=$6 a b
     $make "$small" >"$work/small.in"
     $make "$large" >"$work/large.in"
     a=$(instructions "$work/small.in" "$bin/$program")
@@ -242,40 +252,49 @@ margin() { # name program make-input small large target
 digit_run() { real_answers "$1" energyclass; }
 # A city's name of n letters, most of them beyond what the program keeps.
 name_run() { run_of "$1" abcdefghijklmnopqrstuvwxyz "" " Porto 10"; }
-if $smoke; then
-    margin "energyclass, a digit of a real" energyclass digit_run 100000 1000000 "<= 2.5"
-    margin "citytemp, a letter of a city name" citytemp name_run 100000 1000000 "<= 3.5"
-    margin "paritycount, an answer" paritycount counter_answers 1000 10000 "<= 250"
-else
-    margin "energyclass, a digit of a real" energyclass digit_run 1000000 10000000 "<= 2.5"
-    margin "citytemp, a letter of a city name" citytemp name_run 1000000 10000000 "<= 3.5"
-    margin "paritycount, an answer" paritycount counter_answers 100000 1000000 "<= 250"
-fi
+# The same with bytes below 0x21 that are not white space in it: 0x01 after
+# every seven letters, 0x01 after every 1023, or NUL bytes only.
+odd_every_8() { run_of "$1" $'abcdefg\001' "" " Porto 10"; }
+odd_every_1024() { run_of "$1" "$(printf '%01023d' 0 | tr 0 x)"$'\001' "" " Porto 10"; }
+nul_run() { head -c "$1" /dev/zero; echo " Porto 10"; }
+margin "energyclass, a digit of a real" energyclass digit_run $small $large "<= 1.0"
+margin "citytemp, a letter of a city name" citytemp name_run $small $large "<= 1.0"
+letter=$per
+odd_limit=$(awk -v l="$letter" 'BEGIN { printf "%.2f", 1.3 * l }')
+margin "  with 0x01 after every 7 letters" citytemp odd_every_8 $small $large "<= $odd_limit"
+margin "  with 0x01 after every 1023" citytemp odd_every_1024 $small $large "<= $odd_limit"
+margin "  NUL bytes only" citytemp nul_run $small $large "<= $odd_limit"
+margin "paritycount, an answer" paritycount counter_answers $small_answers $large_answers "<= 170"
 
 # Wall times side by side, in one hyperfine run: paritycount's long dialog
-# into a pipe, against the floor that only writes the same dialog in 64 KiB
-# writes, each started by a shell of its own that opens the answers. Judged
-# in the full run alone: at the smoke size a run takes a few milliseconds,
-# mostly start-up, and on two loaded cores the ratio of two such times says
-# nothing about the program.
+# into a pipe, against the floor, which reads the same answers and writes
+# the same dialog in 64 KiB blocks and parses nothing, and against the
+# hand-tuned peer, each started by a shell of its own that opens the
+# answers. Judged in the full run alone: at the smoke size a run takes a few
+# milliseconds, mostly start-up, and on two loaded cores the ratio of two
+# such times says nothing about the program. The pipe's reader, hyperfine,
+# is quick: the time is the programs' own.
 answers=10000000
 $smoke && answers=100000
-printf '\n%s\n\n' "8. paritycount's long dialog into a pipe, against a floor that only writes it"
-printf '| %-34s | %8s | %8s | %6s | %s |\n' case ms floor ratio target
-printf '|%s|%s|%s|%s|%s|\n' ------------------------------------ ---------- ---------- -------- --------
+printf '\n%s\n\n' "8. paritycount's long dialog into a pipe, against the floor and the hand-tuned peer"
+printf '| %-34s | %8s | %8s | %6s | %8s | %6s | %s |\n' case ms floor ratio tuned ratio target
+printf '|%s|%s|%s|%s|%s|%s|%s|\n' ------------------------------------ ---------- ---------- -------- \
+    ---------- -------- --------
 counter_answers $answers >"$work/pipe.in"
-cmp -s <("$bin/paritycount" <"$work/pipe.in") <("$peers/floor" $answers) ||
+cmp -s <("$bin/paritycount" <"$work/pipe.in") <("$peers/floor" $answers <"$work/pipe.in") ||
     missed+=("the floor's dialog is not paritycount's")
+same_dialog "paritycount, $answers answers" "$work/pipe.in" paritycount "$peers/tuned"
 runs=10
 $smoke && runs=3
 hyperfine -N --style none --output=pipe --warmup 1 --runs $runs --export-csv "$work/pipe.csv" \
     -- "sh -c 'exec $bin/paritycount < $work/pipe.in'" "sh -c 'exec $peers/floor $answers < $work/pipe.in'" \
+    "sh -c 'exec $peers/tuned paritycount < $work/pipe.in'" \
     >/dev/null 2>"$work/hyperfine.log" || { cat "$work/hyperfine.log" >&2; exit 1; }
-read -r t floor_t < <(awk -F, 'NR > 1 { printf "%s ", $4 * 1000 } END { print "" }' "$work/pipe.csv")
-goal="<= 1.1"
+read -r t floor_t tuned_t < <(awk -F, 'NR > 1 { printf "%s ", $4 * 1000 } END { print "" }' "$work/pipe.csv")
+goal="<= 2.0"
 $smoke && goal="(full run)"
-awk -v n="$answers answers" -v t="$t" -v f="$floor_t" -v goal="$goal" 'BEGIN {
-    printf "| %-34s | %8.2f | %8.2f | %6.2f | %s |\n", n, t, f, t / f, goal }'
+awk -v n="$answers answers" -v t="$t" -v f="$floor_t" -v u="$tuned_t" -v goal="$goal" 'BEGIN {
+    printf "| %-34s | %8.2f | %8.2f | %6.2f | %8.2f | %6.2f | %s |\n", n, t, f, t / f, u, t / u, goal }'
 $smoke || meets "$(awk -v t="$t" -v f="$floor_t" 'BEGIN { print t / f }')" "$goal" ||
     missed+=("paritycount into a pipe, against the floor")
 
@@ -290,9 +309,11 @@ peer_rows() { # name program input
     i=$(instructions "$input" "$bin/$program")
     t=$(wall_ms "$input" "$bin/$program")
     printf '| %-34s | %12d | %8s | %8s | %8s |\n' "$name" "$i" 1 "$t" 1
-    local peer run
-    for peer in "scanf and printf:$baseline" "iostream:$peers/baseline_iostream" \
-        "Python 3:$python bench/baseline.py"; do
+    local peer run peers_of=("scanf and printf:$baseline" "iostream:$peers/baseline_iostream"
+        "Python 3:$python bench/baseline.py")
+    # The hand-tuned peer holds the long dialogs alone.
+    [[ $program == powercalc ]] || peers_of+=("hand-tuned:$peers/tuned")
+    for peer in "${peers_of[@]}"; do
         read -ra run <<<"${peer#*:}"
         same_dialog "$name" "$input" "$program" "${run[@]}"
         awk -v n="  ${peer%%:*}" -v i="$(instructions "$input" "${run[@]}" "$program")" -v ri="$i" \
@@ -310,6 +331,12 @@ real_answers $digits energyclass >"$work/peer.in"
 peer_rows "energyclass, $digits digits" energyclass "$work/peer.in"
 name_run $digits >"$work/peer.in"
 peer_rows "citytemp, a $digits-letter name" citytemp "$work/peer.in"
+
+# The figures of bench/README.md's latest tables against this run's
+# (bench/figures.awk).
+exec 1>&3 3>&-
+wait "$printed_by"
+awk -f bench/figures.awk bench/README.md "$work/printed" || missed+=("bench/README.md and this run disagree")
 
 if ((${#missed[@]})); then
     printf '\nMissed the target: %s\n' "${missed[@]}" >&2

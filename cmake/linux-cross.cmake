@@ -1,8 +1,9 @@
 # Builds the programs for Linux on another processor with one of Debian's
 # cross compilers, named by the GNU triplet in CROSS_TARGET, which the
 # presets set: i686-linux-gnu (g++-i686-linux-gnu), aarch64-linux-gnu
-# (g++-aarch64-linux-gnu), arm-linux-gnueabihf (g++-arm-linux-gnueabihf).
-# All three install beside each other; g++-multilib would not.
+# (g++-aarch64-linux-gnu), arm-linux-gnueabihf (g++-arm-linux-gnueabihf),
+# s390x-linux-gnu (g++-s390x-linux-gnu, big-endian). All install beside
+# each other; g++-multilib would not.
 set(CMAKE_SYSTEM_NAME Linux)
 string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR "${CROSS_TARGET}")
 set(CMAKE_C_COMPILER ${CROSS_TARGET}-gcc)

@@ -129,20 +129,25 @@ set(CPACK_STRIP_FILES ON)
 
 # The packages of another processor's build, named as Debian and RPM name
 # that processor, with the C library dependency that cross_depends.cmake
-# reads off the programs at packaging time.
+# reads off the programs at packaging time. The programs build for any
+# processor; only a Debian package for one without a name here is refused,
+# when it is made.
 set(cross_depends "")
 if(CMAKE_CROSSCOMPILING AND NOT WIN32 AND NOT EMSCRIPTEN)
     set(debian_names aarch64 arm64 arm armhf i686 i386)
     list(FIND debian_names ${CMAKE_SYSTEM_PROCESSOR} at)
     if(at LESS 0)
-        message(FATAL_ERROR "no Debian name for the processor ${CMAKE_SYSTEM_PROCESSOR}")
+        set(cross_depends "if(CPACK_GENERATOR STREQUAL \"DEB\")
+    message(FATAL_ERROR \"no Debian name for the processor ${CMAKE_SYSTEM_PROCESSOR}\")
+endif()\n")
+    else()
+        math(EXPR at "${at} + 1")
+        list(GET debian_names ${at} CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
     endif()
-    math(EXPR at "${at} + 1")
-    list(GET debian_names ${at} CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
     set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
     list(TRANSFORM programs PREPEND ${PROJECT_BINARY_DIR}/bin/ OUTPUT_VARIABLE CPACK_PROGRAM_FILES)
-    set(cross_depends "include(${PROJECT_SOURCE_DIR}/cmake/debian/cross_depends.cmake)\n")
+    string(APPEND cross_depends "include(${PROJECT_SOURCE_DIR}/cmake/debian/cross_depends.cmake)\n")
 endif()
 
 # The RPM, for Fedora and RHEL: the same files as the Debian package, owning

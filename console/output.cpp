@@ -15,7 +15,6 @@
 namespace {
 
 char buffer[1 << 16];
-std::size_t used = 0;
 bool ending_known = false; // on_screen holds how the dialog ends on the screen
 bool failed = false;       // standard output could not be written
 screen_ending on_screen;
@@ -37,33 +36,38 @@ bool write_or_stop(const char *text, std::size_t n)
     return false;
 }
 
-// The screen is looked at before the first text shows.
+// The screen is looked at before the first text shows; from then on the
+// buffer has room.
 void find_ending()
 {
     ending_known = true;
     on_screen = look_at_screen();
+    detail::room.end = buffer + sizeof buffer;
 }
 
 void put(const char *text, std::size_t n)
 {
     if (!ending_known)
         find_ending();
-    if (n > sizeof buffer - used)
+    if (n > static_cast<std::size_t>(detail::room.end - detail::room.next))
         flush_output();
     if (n > sizeof buffer) {
         write_or_stop(text, n);
         return;
     }
-    std::memcpy(buffer + used, text, n);
-    used += n;
+    std::memcpy(detail::room.next, text, n);
+    detail::room.next += n;
 }
 
 } // namespace
 
+detail::output_room detail::room = {buffer, buffer};
+
 bool flush_output()
 {
-    const bool written = write_or_stop(buffer, used);
-    used = 0;
+    const bool written =
+        write_or_stop(buffer, static_cast<std::size_t>(detail::room.next - buffer));
+    detail::room.next = buffer;
     return written;
 }
 

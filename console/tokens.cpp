@@ -2,6 +2,7 @@
 #include "input.h"
 #include "real_number.h"
 #include "runs.h"
+#include "swar.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,9 +24,19 @@ bool read_int(int &value)
     const std::uint64_t limit = negative ? 2147483648 : 2147483647;
     std::uint64_t magnitude = 0;
     // The digits that the buffer holds, through a pointer that stays in a
-    // register; the byte after the buffer's last ends the run.
+    // register, eight at a time while eight are there, then one at a time;
+    // the byte after the buffer's last ends the run. The magnitude stops
+    // growing once it is past the limit, well within 64 bits.
     const unsigned char *p = input.next;
     for (;;) {
+        while (input.end - p >= 8) {
+            const std::uint64_t bytes = swar::eight_at(p);
+            if (!swar::all_digits(bytes))
+                break;
+            if (magnitude <= limit)
+                magnitude = magnitude * 100000000 + swar::value_of_digits(bytes);
+            p += 8;
+        }
         for (unsigned d; (d = *p - unsigned{'0'}) <= 9; ++p)
             if (magnitude <= limit)
                 magnitude = magnitude * 10 + d;

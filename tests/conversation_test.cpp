@@ -56,9 +56,10 @@ void PrintTo(const Conversation &c, std::ostream *os)
     *os << c.program << " " << c.name;
 }
 
-void expect_shown(const Conversation &c, bool on_terminal)
+void expect_shown(const Conversation &c, Wire wire)
 {
-    const Outcome r = converse(c.program, c.turns, on_terminal);
+    const bool on_terminal = wire != Wire::pipe;
+    const Outcome r = converse(c.program, c.turns, wire);
     ASSERT_FALSE(r.flooded) << "stopped for writing more than any dialog does";
     std::string shown;
     for (std::size_t k = 0; k < c.turns.size(); k += 2)
@@ -73,7 +74,7 @@ class Conversations : public testing::TestWithParam<Conversation> {};
 
 TEST_P(Conversations, PromptShowsBeforeEachAnswer)
 {
-    expect_shown(GetParam(), false);
+    expect_shown(GetParam(), Wire::pipe);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Conversations, testing::ValuesIn(conversations), by_case_name());
@@ -84,7 +85,7 @@ TEST_P(Terminal, LastLineEnds)
 {
     if (tested_build().windows)
         GTEST_SKIP() << "Wine takes a Linux terminal for a console of the program's own";
-    expect_shown(GetParam(), true);
+    expect_shown(GetParam(), Wire::terminal);
 }
 
 std::vector<Conversation> terminal_conversations()
@@ -96,5 +97,23 @@ std::vector<Conversation> terminal_conversations()
 
 INSTANTIATE_TEST_SUITE_P(All, Terminal, testing::ValuesIn(terminal_conversations()),
                          by_case_name());
+
+// A terminal that another program left in non-canonical mode with VMIN 0
+// reads nothing, at once, until an answer is typed: that is no end of input.
+const std::vector<Conversation> on_idle_terminal = {
+    {"energyclass", "energy_class", {value, "0.75\n", energy_class + "B"}},
+    {"powercalc", "power", {base, "2\n", exponent, "5\n", "32"}},
+};
+
+class IdleTerminal : public testing::TestWithParam<Conversation> {};
+
+TEST_P(IdleTerminal, WaitsForTheAnswer)
+{
+    if (tested_build().windows || tested_build().web)
+        GTEST_SKIP() << "the terminal is read by Wine or node there";
+    expect_shown(GetParam(), Wire::idle_terminal);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, IdleTerminal, testing::ValuesIn(on_idle_terminal), by_case_name());
 
 } // namespace

@@ -219,6 +219,9 @@ const std::vector<Row> citytemp = {
     {"minus_zero_score", "Lisboa Porto -1e-50\n", city(winner + "-0.0" + sufficient)},
     {"minus_hex_zero_score", "Lisboa Porto -0x1p-150\n", city(winner + "-0.0" + sufficient)},
     {"overflow_is_infinity", "Lisboa\nPorto\n1e99999\n", city(winner + "inf" + very_good)},
+    // A float whose adjusted value is beyond the float range.
+    {"adjusted_beyond_the_range", "Lisboa Porto 3e38\n", city(winner + "inf" + very_good)},
+    {"adjusted_below_the_range", "Lisboa Porto -3e38\n", city(winner + "-inf" + sufficient)},
     {"not_a_number", "Lisboa\nPorto\nnan\n", city("\nErro!\nErro!")},
     {"not_a_number_in_capitals", "Lisboa Porto NAN\n", city("\nErro!\nErro!")},
     {"start_of_nan", "Lisboa Porto na\n", city(invalid)},

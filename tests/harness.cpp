@@ -10,6 +10,7 @@
 #include <elf.h>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -30,7 +31,9 @@ unsigned elf_machine(const std::string &path)
     file.read(reinterpret_cast<char *>(header), sizeof header);
     if (!file || std::memcmp(header, ELFMAG, SELFMAG) != 0)
         return 0;
-    // Every processor that the programs are built for is little-endian.
+    // e_machine is in the file's own byte order, which EI_DATA names.
+    if (header[EI_DATA] == ELFDATA2MSB)
+        return static_cast<unsigned>(header[18] << 8 | header[19]);
     return static_cast<unsigned>(header[18] | header[19] << 8);
 }
 
@@ -46,6 +49,8 @@ std::vector<std::string> emulator_for(const std::string &program)
         return {"qemu-aarch64", "-L", "/usr/aarch64-linux-gnu"};
     if (machine == EM_ARM)
         return {"qemu-arm", "-L", "/usr/arm-linux-gnueabihf"};
+    if (machine == EM_S390)
+        return {"qemu-s390x", "-L", "/usr/s390x-linux-gnu"};
     return {};
 }
 
@@ -158,13 +163,14 @@ std::vector<Outcome> run_in_turn(const std::vector<std::string> &programs, const
     return outcomes;
 }
 
-Outcome converse(const std::string &program, const std::vector<std::string> &turns,
-                 bool on_terminal, std::chrono::seconds cpu_limit)
+Outcome converse(const std::string &program, const std::vector<std::string> &turns, Wire wire,
+                 std::chrono::seconds cpu_limit)
 {
     const Build &build = tested_build();
     Outcome r;
-    Child c = on_terminal ? start_on_terminal(build, program, cpu_limit)
-                          : start(build, program, cpu_limit);
+    Child c = wire == Wire::pipe
+                  ? start(build, program, cpu_limit)
+                  : start_on_terminal(build, program, cpu_limit, wire == Wire::idle_terminal);
     std::string shown;
     for (std::size_t k = 0; k + 1 < turns.size(); k += 2) {
         shown += turns[k];
@@ -173,6 +179,8 @@ Outcome converse(const std::string &program, const std::vector<std::string> &tur
             r.stalled = true;
             break;
         }
+        if (wire == Wire::idle_terminal)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
         pump_until_shown(build, c, r, {turns[k + 1]}, 0);
     }
     finish(build, c, r, pump_to_the_end(c, r, {""}));

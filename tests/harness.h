@@ -87,15 +87,19 @@ inline Outcome run_program(const std::string &program, const std::string &input,
 std::vector<Outcome> run_in_turn(const std::vector<std::string> &programs, const std::string &input,
                                  const Build &build = tested_build());
 
+// Where a conversation is held: pipes; a pseudo-terminal in line mode and
+// without echo, so that the terminal shows only what the program writes,
+// where "\x04" (Ctrl-D) at the start of a line ends the input; or such a
+// terminal left as another program may leave it, in non-canonical mode with
+// VMIN 0 and VTIME 0 (a read there returns at once, with nothing if nothing
+// has been typed), each answer typed a second after its prompt shows.
+enum class Wire { pipe, terminal, idle_terminal };
+
 // Runs a conversation as a person has it: turns alternate between the output
 // that the program must show and the answer that is then typed. Each answer is
-// sent only once all the output before it is on the pipe. With on_terminal,
-// the program's input and output are a pseudo-terminal instead, in line mode
-// and without echo, so that the terminal shows only what the program writes;
-// there, "\x04" (Ctrl-D) at the start of a line ends the input.
+// sent only once all the output before it is shown.
 Outcome converse(const std::string &program, const std::vector<std::string> &turns,
-                 bool on_terminal = false,
-                 std::chrono::seconds cpu_limit = std::chrono::seconds(5));
+                 Wire wire = Wire::pipe, std::chrono::seconds cpu_limit = std::chrono::seconds(5));
 
 // One row of a table of dialogs: a name that is a valid test name, what is
 // typed and what the program writes; and where Ctrl-Z makes them differ, what

@@ -37,7 +37,8 @@ TEST(Harness, ProgramThatCannotStartFailsAndNothingIsSignalled)
 
     EXPECT_NONFATAL_FAILURE(outcome = run_program("powercalc", "2 10\n"), "cannot start");
     EXPECT_FALSE(outcome.finished);
-    EXPECT_NONFATAL_FAILURE(outcome = converse("powercalc", {"x", "2\n"}, true), "cannot start");
+    EXPECT_NONFATAL_FAILURE(outcome = converse("powercalc", {"x", "2\n"}, Wire::terminal),
+                            "cannot start");
     EXPECT_FALSE(outcome.finished);
     EXPECT_NONFATAL_FAILURE(
         outcome = run_wired("powercalc", "2 10\n", {.pause = 50ms, .interrupted = true}),

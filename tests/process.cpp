@@ -305,7 +305,7 @@ Child start(const Build &build, const std::string &program, std::chrono::seconds
     return c;
 }
 
-int open_terminal(int &master)
+int open_terminal(int &master, bool idle)
 {
     master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     int terminal = -1;
@@ -316,16 +316,21 @@ int open_terminal(int &master)
     tcgetattr(terminal, &mode);
     mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL | ECHOCTL);
     mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    if (idle) {
+        mode.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+        mode.c_cc[VMIN] = 0;
+        mode.c_cc[VTIME] = 0;
+    }
     tcsetattr(terminal, TCSANOW, &mode);
     fcntl(master, F_SETFL, O_NONBLOCK);
     return terminal;
 }
 
 Child start_on_terminal(const Build &build, const std::string &program,
-                        std::chrono::seconds cpu_limit)
+                        std::chrono::seconds cpu_limit, bool idle)
 {
     int master = -1;
-    const int terminal = open_terminal(master);
+    const int terminal = open_terminal(master, idle);
     Child c = start(build, program, cpu_limit, {.input = terminal, .output = terminal});
     close(terminal);
     c.out = master;

@@ -60,15 +60,17 @@ Child start(const Build &build, const std::string &program, std::chrono::seconds
 void signal_child(const Child &c, int signal);
 
 // Starts the program on a new pseudo-terminal, its input and output. Its
-// input is the terminal's, so closing c.in ends nothing: Ctrl-D does.
+// input is the terminal's, so closing c.in ends nothing: Ctrl-D does, in line
+// mode.
 Child start_on_terminal(const Build &build, const std::string &program,
-                        std::chrono::seconds cpu_limit);
+                        std::chrono::seconds cpu_limit, bool idle = false);
 
 // A new pseudo-terminal in line mode as a person types, without echo and
 // without CR before LF on output, so that it shows what the program writes
-// and nothing else. Returns the program's end; master is the harness's,
+// and nothing else; with idle, in non-canonical mode with VMIN 0 and VTIME 0
+// instead of line mode. Returns the program's end; master is the harness's,
 // non-blocking.
-int open_terminal(int &master);
+int open_terminal(int &master, bool idle = false);
 
 void close_fd(int &fd);
 void make_pipe(int (&ends)[2]);

@@ -1,6 +1,7 @@
-// Runs of digits and of a word's bytes, which the console finds eight bytes
-// at a time: a run that ends at each of the eight places of a block, at any
-// byte that can end it, within the input's first 64 KiB and across its end.
+// Runs of digits and of a word's bytes, which the console finds a block at a
+// time, of eight or 32 bytes: a run that ends at each of the 32 places of a
+// block, at any byte that can end it, within the input's first 64 KiB and
+// across its end.
 // Each long run is answered as the same answer spelt short is, which the
 // console reads a byte at a time.
 #include "harness.h"
@@ -83,11 +84,11 @@ TEST(EightAtATime, LongRunsAnsweredAsShortOnes)
         const std::size_t lead = form.before.size() + form.lead.size();
         for (const char after : ends) {
             const std::string expected = dialog_of(form.before + form.lead + form.run(1, after));
-            for (std::size_t place = 0; place < 8; place++) {
-                if (!every_case() && k++ % 8 != place)
+            for (std::size_t place = 0; place < 32; place++) {
+                if (!every_case() && k++ % 32 != place)
                     continue;
                 // A run in the buffer, and one that the buffer's end cuts.
-                const std::size_t length = 24 + place;
+                const std::size_t length = 40 + place;
                 for (const std::size_t start : {lead, (std::size_t{1} << 16) - 13 - place}) {
                     if (!every_case() && start == lead)
                         continue;
@@ -112,6 +113,32 @@ TEST(EightAtATime, AZeroBeforeOtherDigits)
             std::string(length, '7') + "e-" + std::to_string(length - 2) + "\n";
         EXPECT_EQ(dialog_of("Lisboa Porto 00" + answer), dialog_of("Lisboa Porto " + answer))
             << length << " digits";
+    }
+}
+
+// Bytes below 0x21 that are not white space, and others that a block's
+// first test may stop at, are a word's bytes like any other, whether white
+// space comes right after them in the same block or later; each at every
+// place of a block, in the input's first 64 KiB and where its end cuts the
+// word.
+TEST(EightAtATime, OddBytesInAWord)
+{
+    const std::string expected = dialog_of("y Porto 10\n");
+    const std::string odd =
+        every_case() ? std::string("\0\x01\x08\x0e\x1f\x7f\x80\xff", 8) : std::string("\0\x1f", 2);
+    for (const char c : odd) {
+        for (std::size_t place = 0; place < 32; place += every_case() ? 1U : 7U) {
+            for (const std::size_t gap : {std::size_t{0}, std::size_t{1}, std::size_t{20}}) {
+                for (const std::size_t start : {std::size_t{0}, (std::size_t{1} << 16) - 20}) {
+                    const std::string word = std::string(32 + place, 'x') + c +
+                                             std::string(gap, 'x') + c + std::string(gap, 'x');
+                    const std::string answers = std::string(start, ' ') + word + " Porto 10\n";
+                    EXPECT_EQ(dialog_of(answers), expected)
+                        << "byte " << static_cast<int>(static_cast<unsigned char>(c)) << " at "
+                        << place << ", " << gap << " after, from " << start;
+                }
+            }
+        }
     }
 }
 

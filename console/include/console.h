@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
 
 // Reads of one answer from standard input, token by token as scanf reads
@@ -75,8 +76,30 @@ template <typename... Args> struct print_format {
 // The two halves of print, which checks their formats: text as it stands,
 // and a format. They are called through print only.
 namespace detail {
+
+// The room left in the console's buffer of output; none until the first
+// text has been written, so that the first is written by write_text.
+struct output_room {
+    char *next;
+    char *end;
+};
+extern output_room room;
+
 void write_text(const char *text, std::size_t size);
 void write_formatted(const char *format, ...);
+
+// Text that fits in the room is copied there in line: its size is known
+// where print is called, so the copy is a few moves.
+inline void put_text(const char *text, std::size_t size)
+{
+    if (size <= static_cast<std::size_t>(room.end - room.next)) {
+        std::memcpy(room.next, text, size);
+        room.next += size;
+    } else {
+        write_text(text, size);
+    }
+}
+
 } // namespace detail
 
 // Writes to standard output as printf writes format and its arguments. Plain
@@ -85,7 +108,7 @@ template <typename... Args>
 void print(print_format<std::type_identity_t<Args>...> format, Args... args)
 {
     if constexpr (sizeof...(Args) == 0)
-        detail::write_text(format.text, format.size);
+        detail::put_text(format.text, format.size);
     else
         detail::write_formatted(format.text, args...);
 }
