@@ -114,6 +114,7 @@ let kept_lines = 0;
 let last_line = ''; // the line still open: the question being answered
 let turn = null; // the piece that an echo began, which the program's text joins
 let asked = ''; // the end of last_line, the question that describes the field
+let newest = null; // the piece added since the page was last drawn, which no screen reader has yet
 
 function clear_dialog() {
     transcript.replaceChildren();
@@ -198,6 +199,7 @@ function last_lines(text, n) {
 // Text added to a chunk's own text is said as the whole chunk again, and of
 // two elements added at once a screen reader may say the last alone.
 function add_piece(text, kind) {
+    if (newest === null) requestAnimationFrame(() => (newest = null));
     if (kind === 'answer') {
         const echo = document.createElement('span');
         echo.className = 'answer';
@@ -205,14 +207,23 @@ function add_piece(text, kind) {
         turn = document.createElement('code');
         turn.append(echo);
         chunk.append(turn);
+        newest = turn;
     } else if (turn?.parentNode === chunk) {
         turn.append(text);
         turn = null;
     } else {
-        const code = document.createElement('code');
-        code.textContent = text;
-        chunk.append(code);
+        newest = document.createElement('code');
+        newest.textContent = text;
+        chunk.append(newest);
     }
+}
+
+// The status line, which a screen reader says as it changes; said is
+// false where it is said otherwise.
+function tell(text, said = true) {
+    if (said) status.removeAttribute('aria-live');
+    else status.setAttribute('aria-live', 'off');
+    status.textContent = text;
 }
 
 // After each change, once a frame, the line being answered comes into view
@@ -337,6 +348,10 @@ end.addEventListener('click', () => {
 // At the end the focus stays where it was, in the field, now read-only:
 // nothing moves it while a screen reader says the result, and an Enter
 // pressed once more reruns nothing. Tab goes on to the button that does.
+// What the status line says of the end is said after the dialog's last
+// piece, as part of it, where that piece is still to be said: a screen
+// reader says each change of the page as it comes, cutting short the one
+// before, and the status said apart would cut the result short.
 function finish(session, message) {
     flush(session);
     session.live = false;
@@ -344,15 +359,20 @@ function finish(session, message) {
     end.hidden = true;
     again.hidden = false;
     again.onclick = () => start(session.name);
-    status.textContent = `${message} Para o correr outra vez, use o botão Correr de novo, a seguir ao diálogo.`;
+    const told = `${message} Para o correr outra vez, use o botão Correr de novo, a seguir ao diálogo.`;
+    const last = transcript.lastElementChild?.lastElementChild ?? null;
+    if (last !== null && last === newest) last.dataset.end = ` ${told}`;
+    tell(told, last === null || last !== newest);
     again.scrollIntoView({block: 'nearest'});
 }
 
+// A program that cannot start, or stops with an error, leaves the list
+// and the status line that says what to do.
 function fail(session, message) {
-    if (session !== current) return;
+    if (session === null || session !== current) return;
     session.live = false;
     document.documentElement.classList.remove('running');
-    status.textContent = message;
+    tell(message);
 }
 
 const loaded = {};
@@ -399,7 +419,7 @@ async function run_to_end(name) {
     document.documentElement.classList.add('running');
     end.hidden = false;
     again.hidden = true;
-    status.textContent = `${name}: a correr.`;
+    tell(`${name}: a correr.`);
     answer.focus({preventScroll: true});
     end.parentElement.scrollIntoView({block: 'nearest'});
     let program;
@@ -425,7 +445,7 @@ function show_list() {
     for (const link of links) link.setAttribute('aria-current', 'false');
     document.title = title;
     document.documentElement.classList.remove('running');
-    status.textContent = 'Escolha um programa.';
+    tell('Escolha um programa.');
 }
 
 function start(name) {
@@ -460,12 +480,13 @@ copy.addEventListener('click', async () => {
         document.execCommand('copy');
         selection.removeAllRanges();
     }
-    status.textContent = 'O diálogo foi copiado.';
+    tell('O diálogo foi copiado.');
 });
 
 if (typeof WebAssembly !== 'object') {
-    status.textContent = 'Este navegador não corre WebAssembly, de que os programas precisam. Abra a ' +
-        'página num navegador atual, como o Firefox, o Chrome, o Edge ou o Safari.';
+    document.documentElement.classList.remove('running');
+    tell('Este navegador não corre WebAssembly, de que os programas precisam. Abra a página num ' +
+        'navegador atual, como o Firefox, o Chrome, o Edge ou o Safari.');
 } else {
     // A program's link starts it, even when the address names it already.
     for (const link of links)

@@ -536,13 +536,19 @@ const checks = {
         await type_keys(page, '0,5');
         const result = value + '0,5\n\nClasse energetica: A\n';
         await until_shown(page, result, 'energyclass');
+        // The end's status is said after the result, in the same piece of
+        // the dialog, where nothing said apart cuts the result short.
+        const told = ' energyclass: o programa terminou. Para o correr outra vez, use o botão Correr de novo, ' +
+            'a seguir ao diálogo.';
         if (chromium) {
-            assert.strictEqual((await spoken(page)).text, result, 'the result, once');
+            assert.strictEqual((await spoken(page)).text, result + told, 'the result, once, and the end');
             const after = await tree();
             assert.deepStrictEqual(after.slice(0, before.length), before, 'what was said stays in the tree');
             assert.strictEqual(after.slice(before.length).map((t) => t.replace(/^\S+ /, '')).join(''),
-                '0,5\n\nClasse energetica: A\n', 'only the echo and what follows are new');
+                '0,5\n\nClasse energetica: A\n' + told, 'only the echo, what follows and the end are new');
         }
+        assert.deepStrictEqual(await page.$eval('#status', (s) => [s.textContent, s.getAttribute('aria-live')]),
+            [told.trim(), 'off'], 'the status line shows the end, not said apart');
         assert.strictEqual(await focused(page), 'answer', 'the focus stays in the field');
         assert.ok(await page.$eval('#answer', (f) => f.readOnly), 'the field is read-only');
         await page.keyboard.press('Enter');
@@ -884,6 +890,8 @@ const checks = {
             fs.writeFileSync(damaged, text.slice(0, middle) + 'A'.repeat(40) + text.slice(middle + 40));
         });
         const status = () => page.$eval('#status', (s) => s.textContent);
+        const no_box = async (what) =>
+            assert.ok(!(await page.$eval('#program', (p) => p.checkVisibility())), `${what}: no dialog's box`);
         const server = await serve(folder);
         const said = () => page.evaluate(() => document.querySelector('main').innerText.trim() +
             document.getElementById('broken').innerText);
@@ -895,10 +903,12 @@ const checks = {
                 await page.goto(where + '#citytemp');
                 await until('a missing program', async () => (await status()).startsWith(
                     `Não foi possível carregar o programa citytemp. ${missing}`) || await status());
+                await no_box('a missing program');
                 await page.goto(where + '#powercalc');
                 await until('a damaged program', async () =>
                     (await status()).startsWith(`O programa powercalc está danificado e não arrancou. ${damaged}`) ||
                     await status());
+                await no_box('a damaged program');
             }
             // The page without its script, at addresses of its own, which
             // no browser has seen with the script there.
@@ -916,8 +926,9 @@ const checks = {
             const index = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
             fs.writeFileSync(path.join(folder, 'no_webassembly.html'),
                 index.replace('<script>', '<script>delete window.WebAssembly;</script>\n<script>'));
-            await page.goto(address_of(server).replace('index.html', 'no_webassembly.html'));
+            await page.goto(address_of(server).replace('index.html', 'no_webassembly.html') + '#citytemp');
             assert.match(await status(), /^Este navegador não corre WebAssembly/);
+            await no_box('no WebAssembly');
         } finally {
             server.close();
             fs.rmSync(folder, {recursive: true});
