@@ -10,7 +10,7 @@
 // takes it, in the order the page lists them.
 const kinds = [
     {ending: '-win64.exe', system: 'windows', what: 'Windows: o instalador, que põe os programas no menu Iniciar'},
-    {ending: '-win64.zip', system: 'windows', what: 'Windows: um zip, para descompactar numa pasta, sem instalar'},
+    {ending: '-win64.zip', system: 'windows', what: 'Windows: um zip, para extrair numa pasta, sem instalar'},
     {ending: '_amd64.deb', system: 'linux-x86-64', what: 'Debian 12, Ubuntu 22.04 e mais recentes (x86-64)'},
     {ending: '.x86_64.rpm', system: 'linux-x86-64', what: 'Fedora e RHEL (x86-64)'},
     {ending: '-linux-x86_64.tar.gz', system: 'linux-x86-64', what: 'Qualquer Linux x86-64, sem instalar'},

@@ -395,8 +395,8 @@ function load(name) {
 // was opened: a folder from the zip, or a server.
 const problems = from_a_file ? {
     missing: (name) => `Não foi possível carregar o programa ${name}. Se abriu a página a partir do ` +
-        'zip, descompacte a pasta toda e abra o index.html que está nela.',
-    damaged: (name) => `O programa ${name} está danificado e não arrancou. Descompacte de novo ` +
+        'zip, extraia a pasta toda e abra o index.html que está nela.',
+    damaged: (name) => `O programa ${name} está danificado e não arrancou. Extraia de novo ` +
         'a pasta toda do zip.',
 } : {
     missing: (name) => `Não foi possível carregar o programa ${name}. Recarregue a página; se o ` +

@@ -898,7 +898,7 @@ const checks = {
         try {
             const at = 'file://' + path.join(folder, 'index.html');
             for (const [where, missing, damaged] of [
-                [at, 'Se abriu a página a partir do zip, descompacte', 'Descompacte de novo'],
+                [at, 'Se abriu a página a partir do zip, extraia', 'Extraia de novo'],
                 [address_of(server), 'Recarregue a página; se o problema', 'Recarregue a página; se o problema']]) {
                 await page.goto(where + '#citytemp');
                 await until('a missing program', async () => (await status()).startsWith(
