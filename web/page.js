@@ -379,7 +379,7 @@ const loaded = {};
 function load(name) {
     loaded[name] ??= new Promise((resolve, reject) => {
         const script = document.createElement('script');
-        script.src = `programs/${name}.js`;
+        script.src = links.find((link) => link.hash === `#${name}`).dataset.script;
         script.onload = () =>
             typeof window[name] === 'function' ? resolve(window[name]) : reject(new Error('damaged'));
         script.onerror = () => {
@@ -505,5 +505,33 @@ if (location.protocol === 'http:' || location.protocol === 'https:') {
     manifest.rel = 'manifest';
     manifest.href = 'manifest.webmanifest';
     document.head.append(manifest);
-    navigator.serviceWorker?.register('service_worker.js').catch(() => {});
+    navigator.serviceWorker?.register('service_worker.js').then(offer_a_new_version, () => {});
+}
+
+// A new version of the site waits, once its service worker has kept its
+// files, until no page of the old one is open, so that this page runs the
+// programs of its own version to the end; the page says that it is there,
+// and its button takes it: the new worker takes over, and the page loads
+// anew from it. A page of the old version that another one's button left
+// to the new worker says so too; the first worker, which takes the page
+// it was installed from, is no new version.
+function offer_a_new_version(registration) {
+    const notice = document.getElementById('new-version');
+    const old = navigator.serviceWorker.controller !== null;
+    let asked = false;
+    const waiting = () => {
+        if (registration.waiting && navigator.serviceWorker.controller) notice.hidden = false;
+    };
+    registration.addEventListener('updatefound', () =>
+        registration.installing?.addEventListener('statechange', waiting));
+    waiting();
+    document.getElementById('update').addEventListener('click', () => {
+        asked = true;
+        if (registration.waiting) registration.waiting.postMessage('take over');
+        else location.reload();
+    });
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+        if (asked) location.reload();
+        else if (old) notice.hidden = false;
+    });
 }

@@ -10,7 +10,18 @@ file(MAKE_DIRECTORY ${SITE}/programs)
 foreach(file page.js run_program.js downloads.js packages.js style.css manifest.webmanifest)
     file(COPY_FILE ${PAGE}/${file} ${SITE}/${file})
 endforeach()
+# Each program's script is named for what it holds, and the page's link
+# to the program names that script: a page runs the programs of its own
+# version, whatever a server or a cache holds by then.
 file(READ ${LINKS} PROGRAM_LINKS)
+foreach(program IN LISTS PROGRAMS)
+    get_filename_component(name ${program} NAME_WE)
+    file(SHA256 ${program} digest)
+    string(SUBSTRING ${digest} 0 12 digest)
+    file(COPY_FILE ${program} ${SITE}/programs/${name}-${digest}.js)
+    string(REPLACE "href=\"#${name}\"" "href=\"#${name}\" data-script=\"programs/${name}-${digest}.js\""
+        PROGRAM_LINKS "${PROGRAM_LINKS}")
+endforeach()
 configure_file(${PAGE}/index.html ${SITE}/index.html @ONLY)
 file(COPY_FILE ${PAGE}/../LICENSE ${SITE}/LICENSE)
 file(COPY_FILE ${GUIDE} ${SITE}/LEIA-ME.txt)
@@ -19,10 +30,6 @@ file(COPY_FILE ${ICON} ${SITE}/icon.svg)
 foreach(size 192 512)
     execute_process(COMMAND ${RSVG} -w ${size} -h ${size} -o ${SITE}/icon-${size}.png ${ICON}
         COMMAND_ERROR_IS_FATAL ANY)
-endforeach()
-foreach(program IN LISTS PROGRAMS)
-    get_filename_component(name ${program} NAME)
-    file(COPY_FILE ${program} ${SITE}/programs/${name})
 endforeach()
 
 # The service worker keeps every file of the site, in a cache named for

@@ -224,6 +224,11 @@ function address_of(server, hash = '') {
     return `http://127.0.0.1:${server.address().port}/index.html${hash}`;
 }
 
+// A program's script in a site's folder, whose name holds its digest.
+function script_of(folder, program) {
+    return 'programs/' + fs.readdirSync(path.join(folder, 'programs')).find((file) => file.startsWith(`${program}-`));
+}
+
 // A copy of the site, changed by change(folder).
 function site_copy(change) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'site-'));
@@ -790,8 +795,10 @@ const checks = {
     },
 
     // Once visited from a server the page runs with no network; a new
-    // version of the site replaces the old, its files dated a month back as
-    // a zip's are, which the browser's HTTP cache takes for fresh.
+    // version of the site, its files dated a month back as a zip's are,
+    // which the browser's HTTP cache takes for fresh, waits while a page of
+    // the old is open, which runs its own programs, and takes over when
+    // that page's button asks.
     async offline(page, address, figures, where, browser) {
         const month_ago = new Date(Date.now() - 30 * 24 * 3600 * 1000);
         const dated = (folder) => {
@@ -805,6 +812,9 @@ const checks = {
             const at = address_of(server);
             await page.goto(at);
             await page.evaluate(() => navigator.serviceWorker.ready);
+            await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+            await settled(page);
+            assert.ok(await page.$eval('#new-version', (p) => p.hidden), 'a first visit is no new version');
             if (engine === 'chromium') {
                 const manifest = await (await page.target().createCDPSession()).send('Page.getAppManifest');
                 assert.deepStrictEqual(manifest.errors, [], 'the manifest');
@@ -815,16 +825,40 @@ const checks = {
             await hold(page, dialogs[1], 'offline');
             server = await serve(folder, new Set(), port);
 
+            // Version 2 on the server: its page, its worker's cache and its
+            // energyclass, a script of another name, which marks the page
+            // it runs in. The page of version 1, opened again from its
+            // cache, finds version 2 waiting and says so, and runs its own
+            // energyclass; its button takes version 2, which runs its own.
+            const first = script_of(folder, 'energyclass');
+            const next = first.replace(/-\w+\.js$/, '-next.js');
+            fs.writeFileSync(path.join(folder, next), fs.readFileSync(path.join(folder, first), 'utf8') +
+                '\ndocument.documentElement.dataset.version = "2";\n');
+            fs.rmSync(path.join(folder, first));
             const worker = path.join(folder, 'service_worker.js');
-            fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/exercicios-\w+/, 'exercicios-next'));
+            fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/exercicios-\w+/, 'exercicios-next')
+                .replace(first, next));
             const index = path.join(folder, 'index.html');
-            fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<h1>Exercícios', '<h1>Exercícios, de novo'));
+            fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<h1>Exercícios', '<h1>Exercícios, de novo')
+                .replace(first, next));
             dated(folder);
-            await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
-            await until('the new cache', async () => {
-                const names = await page.evaluate(() => caches.keys());
-                return JSON.stringify(names) === '["exercicios-next"]' || names.join(' ');
-            });
+            const version = () => page.evaluate(() => [document.querySelector('h1').textContent,
+                document.documentElement.dataset.version ?? '1']);
+            await open(page, at);
+            await page.waitForSelector('#new-version:not([hidden])');
+            assert.strictEqual((await page.evaluate(() => caches.keys())).length, 2, 'both versions kept');
+            if (screenshots) await page.screenshot({path: path.join(screenshots, `${engine}-new-version.png`)});
+            await choose(page, 'energyclass');
+            await hold(page, dialogs[1], 'version 1, version 2 waiting');
+            assert.deepStrictEqual(await version(), ['Exercícios', '1'], "version 1's page runs its own program");
+            await page.click('#update');
+            // The page reloads, and a call may land in the page it leaves.
+            const heading = () => version().then(([h1]) => h1, (e) => e.message);
+            await until('version 2', async () => (await heading()) === 'Exercícios, de novo' || heading());
+            assert.deepStrictEqual(await page.evaluate(() => caches.keys()), ['exercicios-next'], 'the new cache alone');
+            await choose(page, 'energyclass');
+            await hold(page, dialogs[1], 'version 2');
+            assert.deepStrictEqual(await version(), ['Exercícios, de novo', '2'], "version 2's page runs its own program");
             stop(server);
             await open(page, at);
             assert.strictEqual(await page.$eval('h1', (h) => h.textContent), 'Exercícios, de novo', 'the new page');
@@ -957,8 +991,8 @@ const checks = {
     // script missing, that sentence alone.
     async broken_site(page, address, figures, where, browser) {
         const folder = site_copy((at) => {
-            fs.rmSync(path.join(at, 'programs/citytemp.js'));
-            const damaged = path.join(at, 'programs/powercalc.js');
+            fs.rmSync(path.join(at, script_of(at, 'citytemp')));
+            const damaged = path.join(at, script_of(at, 'powercalc'));
             const text = fs.readFileSync(damaged, 'utf8');
             const wasm = text.indexOf('base64,', text.indexOf('wasmBinaryFile=')) + 7;
             const middle = Math.floor((wasm + text.indexOf('"', wasm)) / 2);
@@ -1083,7 +1117,7 @@ async function main() {
 
 async function test_in(browser, failures, figures) {
     const server = await serve(site);
-    const slow = await serve(site, new Set(['/programs/citytemp.js']));
+    const slow = await serve(site, new Set(['/' + script_of(site, 'citytemp')]));
     if (screenshots) fs.mkdirSync(screenshots, {recursive: true});
     // What a server alone has (the clipboard's permission, a slow script,
     // a service worker) is checked from the server only.
