@@ -375,20 +375,40 @@ function fail(session, message) {
     tell(message);
 }
 
+// A program's script, which makes its instances, with its module beside
+// it: fetched, and compiled as it comes, from a server; from a file, its
+// bytes from a script of their own. Each is named for what it holds.
 const loaded = {};
 function load(name) {
-    loaded[name] ??= new Promise((resolve, reject) => {
-        const script = document.createElement('script');
-        script.src = links.find((link) => link.hash === `#${name}`).dataset.script;
-        script.onload = () =>
-            typeof window[name] === 'function' ? resolve(window[name]) : reject(new Error('damaged'));
-        script.onerror = () => {
-            delete loaded[name];
-            reject(new Error('missing'));
-        };
-        document.head.append(script);
+    const script = links.find((link) => link.hash === `#${name}`).dataset.script;
+    const module = script.replace(/\.js$/, '.wasm');
+    loaded[name] ??= Promise.all([add_script(script), from_a_file ? add_script(`${module}.js`) : null]).then(() => {
+        const make = window[name];
+        const bytes = from_a_file ? bytes_of(window.program_modules?.[module]) : undefined;
+        if (typeof make !== 'function') throw new Error('damaged');
+        return (options) => make({...options, locateFile: () => module, wasmBinary: bytes});
+    }, (e) => {
+        delete loaded[name];
+        throw e;
     });
     return loaded[name];
+}
+
+function add_script(source) {
+    return new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = source;
+        script.onload = resolve;
+        script.onerror = () => reject(new Error('missing'));
+        document.head.append(script);
+    });
+}
+
+function bytes_of(hex) {
+    if (typeof hex !== 'string') throw new Error('damaged');
+    const bytes = new Uint8Array(hex.length / 2);
+    for (let i = 0; i < bytes.length; i++) bytes[i] = parseInt(hex.substr(2 * i, 2), 16);
+    return bytes;
 }
 
 // What to do about a program that did not load depends on where the page
@@ -409,6 +429,7 @@ async function run_to_end(name) {
     if (current) current.live = false; // the program that had the dialog is left waiting
     const session = new_session(name);
     current = session;
+    const loading = load(name); // before the page is laid out for the program
     for (const link of links) link.setAttribute('aria-current', link.hash === `#${name}` ? 'true' : 'false');
     document.title = `${name} — ${title}`;
     clear_dialog();
@@ -424,7 +445,7 @@ async function run_to_end(name) {
     end.parentElement.scrollIntoView({block: 'nearest'});
     let program;
     try {
-        program = await (await load(name))({host: console_for(session)});
+        program = await (await loading)({host: console_for(session)});
     } catch (e) {
         return fail(session, (problems[e.message] ?? problems.damaged)(name));
     }

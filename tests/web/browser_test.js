@@ -188,7 +188,8 @@ async function paste(page, text) {
 // A static server of a folder, on a port of its own or the one given;
 // paths in slow are answered a second late.
 function serve(root, slow = new Set(), port = 0) {
-    const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml',
+    const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+        '.svg': 'image/svg+xml',
         '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
     // A file gone by the time it is answered, as a test's folder is once
     // the test is over, is not found either.
@@ -226,7 +227,8 @@ function address_of(server, hash = '') {
 
 // A program's script in a site's folder, whose name holds its digest.
 function script_of(folder, program) {
-    return 'programs/' + fs.readdirSync(path.join(folder, 'programs')).find((file) => file.startsWith(`${program}-`));
+    const script = new RegExp(`^${program}-\\w+\\.js$`);
+    return 'programs/' + fs.readdirSync(path.join(folder, 'programs')).find((file) => script.test(file));
 }
 
 // A copy of the site, changed by change(folder).
@@ -830,17 +832,18 @@ const checks = {
             // it runs in. The page of version 1, opened again from its
             // cache, finds version 2 waiting and says so, and runs its own
             // energyclass; its button takes version 2, which runs its own.
-            const first = script_of(folder, 'energyclass');
-            const next = first.replace(/-\w+\.js$/, '-next.js');
-            fs.writeFileSync(path.join(folder, next), fs.readFileSync(path.join(folder, first), 'utf8') +
+            const first = script_of(folder, 'energyclass').replace(/\.js$/, '');
+            const next = first.replace(/-\w+$/, '-next');
+            fs.writeFileSync(path.join(folder, `${next}.js`), fs.readFileSync(path.join(folder, `${first}.js`), 'utf8') +
                 '\ndocument.documentElement.dataset.version = "2";\n');
-            fs.rmSync(path.join(folder, first));
+            fs.renameSync(path.join(folder, `${first}.wasm`), path.join(folder, `${next}.wasm`));
+            fs.rmSync(path.join(folder, `${first}.js`));
             const worker = path.join(folder, 'service_worker.js');
             fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/exercicios-\w+/, 'exercicios-next')
-                .replace(first, next));
+                .replaceAll(first, next));
             const index = path.join(folder, 'index.html');
             fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<h1>Exercícios', '<h1>Exercícios, de novo')
-                .replace(first, next));
+                .replaceAll(first, next));
             dated(folder);
             const version = () => page.evaluate(() => [document.querySelector('h1').textContent,
                 document.documentElement.dataset.version ?? '1']);
@@ -992,11 +995,14 @@ const checks = {
     async broken_site(page, address, figures, where, browser) {
         const folder = site_copy((at) => {
             fs.rmSync(path.join(at, script_of(at, 'citytemp')));
-            const damaged = path.join(at, script_of(at, 'powercalc'));
-            const text = fs.readFileSync(damaged, 'utf8');
-            const wasm = text.indexOf('base64,', text.indexOf('wasmBinaryFile=')) + 7;
-            const middle = Math.floor((wasm + text.indexOf('"', wasm)) / 2);
-            fs.writeFileSync(damaged, text.slice(0, middle) + 'A'.repeat(40) + text.slice(middle + 40));
+            // powercalc's module with 30 bytes in its middle made 0, in its
+            // file and in the script that a page from a file takes it from.
+            const damaged = path.join(at, script_of(at, 'powercalc').replace(/\.js$/, '.wasm'));
+            const bytes = fs.readFileSync(damaged);
+            bytes.fill(0, bytes.length >> 1, (bytes.length >> 1) + 30);
+            fs.writeFileSync(damaged, bytes);
+            fs.writeFileSync(`${damaged}.js`, fs.readFileSync(`${damaged}.js`, 'utf8')
+                .replace(/'[0-9a-f]+'/, `'${bytes.toString('hex')}'`));
         });
         const status = () => page.$eval('#status', (s) => s.textContent);
         const no_box = async (what) =>
