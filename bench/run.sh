@@ -337,6 +337,23 @@ peer_rows "citytemp, a $digits-letter name" citytemp "$work/peer.in"
 exec 1>&3 3>&-
 wait "$printed_by"
 awk -f bench/figures.awk bench/README.md "$work/printed" || missed+=("bench/README.md and this run disagree")
+# The page in Chromium, from a server on 127.0.0.1, each run a first visit,
+# timed side by side with a minimal page that prints the same prompt from
+# plain JavaScript (bench/first_prompt.js). It needs the web build and the
+# browser test's packages. Its target, at most 2 times the minimal page,
+# is not met yet: the ratio is printed beside it, and not judged.
+if [[ -f build/web/site/index.html && -d build/web/npm/node_modules/puppeteer-core ]] && command -v chromium >/dev/null; then
+    printf '\n%s\n\n' "10. The page's first prompt (energyclass), against a minimal page that prints it, medians in ms"
+    printf '| %-34s | %8s | %8s | %6s | %s |\n' case page minimal ratio target
+    printf '|%s|%s|%s|%s|%s|\n' ------------------------------------ ---------- ---------- -------- --------
+    if $smoke; then
+        node bench/first_prompt.js build/web 5
+    else
+        node bench/first_prompt.js build/web 21
+    fi
+else
+    echo "(no row for the page's first prompt: it needs build/web, its browser_test_packages, and chromium)"
+fi
 
 if ((${#missed[@]})); then
     printf '\nMissed the target: %s\n' "${missed[@]}" >&2

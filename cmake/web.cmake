@@ -1,6 +1,6 @@
 # The programs as WebAssembly modules for a page, or for node in the tests:
-# one script a program, with its module inside, that waits for its answers
-# without holding up the page.
+# a script a program, with its module in a file beside it, that waits for
+# its answers without holding up the page.
 
 # Emscripten's linker runs node with Debian's acorn, which a node of its own
 # (not Debian's) finds only on this path.
@@ -12,8 +12,9 @@ target_link_options(project_options INTERFACE
     # end of the dialog is written by the exit handlers.
     -sINVOKE_RUN=0 -sEXIT_RUNTIME=1
     -sEXPORTED_FUNCTIONS=_main,_exit -sEXPORTED_RUNTIME_METHODS=ccall
-    # Each program a function that makes an instance of it, the module
-    # inside the script, so that a page opened from a file can load it.
-    -sMODULARIZE=1 -sSINGLE_FILE=1 -sENVIRONMENT=web,node
+    # Each program a function that makes an instance of it; its module, a
+    # file of its own, is compiled as it downloads (the site gives a page
+    # opened from a file the module's bytes in a script of their own).
+    -sMODULARIZE=1 -sENVIRONMENT=web,node
     # No file is touched.
     -sFILESYSTEM=0)

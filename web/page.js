@@ -114,6 +114,7 @@ let kept_lines = 0;
 let last_line = ''; // the line still open: the question being answered
 let turn = null; // the piece that an echo began, which the program's text joins
 let asked = ''; // the end of last_line, the question that describes the field
+let newest = null; // the piece added since the page was last drawn, which no screen reader has yet
 
 function clear_dialog() {
     transcript.replaceChildren();
@@ -198,6 +199,7 @@ function last_lines(text, n) {
 // Text added to a chunk's own text is said as the whole chunk again, and of
 // two elements added at once a screen reader may say the last alone.
 function add_piece(text, kind) {
+    if (newest === null) requestAnimationFrame(() => (newest = null));
     if (kind === 'answer') {
         const echo = document.createElement('span');
         echo.className = 'answer';
@@ -205,14 +207,23 @@ function add_piece(text, kind) {
         turn = document.createElement('code');
         turn.append(echo);
         chunk.append(turn);
+        newest = turn;
     } else if (turn?.parentNode === chunk) {
         turn.append(text);
         turn = null;
     } else {
-        const code = document.createElement('code');
-        code.textContent = text;
-        chunk.append(code);
+        newest = document.createElement('code');
+        newest.textContent = text;
+        chunk.append(newest);
     }
+}
+
+// The status line, which a screen reader says as it changes; said is
+// false where it is said otherwise.
+function tell(text, said = true) {
+    if (said) status.removeAttribute('aria-live');
+    else status.setAttribute('aria-live', 'off');
+    status.textContent = text;
 }
 
 // After each change, once a frame, the line being answered comes into view
@@ -337,6 +348,10 @@ end.addEventListener('click', () => {
 // At the end the focus stays where it was, in the field, now read-only:
 // nothing moves it while a screen reader says the result, and an Enter
 // pressed once more reruns nothing. Tab goes on to the button that does.
+// What the status line says of the end is said after the dialog's last
+// piece, as part of it, where that piece is still to be said: a screen
+// reader says each change of the page as it comes, cutting short the one
+// before, and the status said apart would cut the result short.
 function finish(session, message) {
     flush(session);
     session.live = false;
@@ -344,39 +359,64 @@ function finish(session, message) {
     end.hidden = true;
     again.hidden = false;
     again.onclick = () => start(session.name);
-    status.textContent = `${message} Para o correr outra vez, use o botão Correr de novo, a seguir ao diálogo.`;
+    const told = `${message} Para o correr outra vez, use o botão Correr de novo, a seguir ao diálogo.`;
+    const last = transcript.lastElementChild?.lastElementChild ?? null;
+    if (last !== null && last === newest) last.dataset.end = ` ${told}`;
+    tell(told, last === null || last !== newest);
     again.scrollIntoView({block: 'nearest'});
 }
 
+// A program that cannot start, or stops with an error, leaves the list
+// and the status line that says what to do.
 function fail(session, message) {
-    if (session !== current) return;
+    if (session === null || session !== current) return;
     session.live = false;
     document.documentElement.classList.remove('running');
-    status.textContent = message;
+    tell(message);
 }
 
+// A program's script, which makes its instances, with its module beside
+// it: fetched, and compiled as it comes, from a server; from a file, its
+// bytes from a script of their own. Each is named for what it holds.
 const loaded = {};
 function load(name) {
-    loaded[name] ??= new Promise((resolve, reject) => {
-        const script = document.createElement('script');
-        script.src = `programs/${name}.js`;
-        script.onload = () =>
-            typeof window[name] === 'function' ? resolve(window[name]) : reject(new Error('damaged'));
-        script.onerror = () => {
-            delete loaded[name];
-            reject(new Error('missing'));
-        };
-        document.head.append(script);
+    const script = links.find((link) => link.hash === `#${name}`).dataset.script;
+    const module = script.replace(/\.js$/, '.wasm');
+    loaded[name] ??= Promise.all([add_script(script), from_a_file ? add_script(`${module}.js`) : null]).then(() => {
+        const make = window[name];
+        const bytes = from_a_file ? bytes_of(window.program_modules?.[module]) : undefined;
+        if (typeof make !== 'function') throw new Error('damaged');
+        return (options) => make({...options, locateFile: () => module, wasmBinary: bytes});
+    }, (e) => {
+        delete loaded[name];
+        throw e;
     });
     return loaded[name];
+}
+
+function add_script(source) {
+    return new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = source;
+        script.onload = resolve;
+        script.onerror = () => reject(new Error('missing'));
+        document.head.append(script);
+    });
+}
+
+function bytes_of(hex) {
+    if (typeof hex !== 'string') throw new Error('damaged');
+    const bytes = new Uint8Array(hex.length / 2);
+    for (let i = 0; i < bytes.length; i++) bytes[i] = parseInt(hex.substr(2 * i, 2), 16);
+    return bytes;
 }
 
 // What to do about a program that did not load depends on where the page
 // was opened: a folder from the zip, or a server.
 const problems = from_a_file ? {
     missing: (name) => `Não foi possível carregar o programa ${name}. Se abriu a página a partir do ` +
-        'zip, descompacte a pasta toda e abra o index.html que está nela.',
-    damaged: (name) => `O programa ${name} está danificado e não arrancou. Descompacte de novo ` +
+        'zip, extraia a pasta toda e abra o index.html que está nela.',
+    damaged: (name) => `O programa ${name} está danificado e não arrancou. Extraia de novo ` +
         'a pasta toda do zip.',
 } : {
     missing: (name) => `Não foi possível carregar o programa ${name}. Recarregue a página; se o ` +
@@ -389,6 +429,7 @@ async function run_to_end(name) {
     if (current) current.live = false; // the program that had the dialog is left waiting
     const session = new_session(name);
     current = session;
+    const loading = load(name); // before the page is laid out for the program
     for (const link of links) link.setAttribute('aria-current', link.hash === `#${name}` ? 'true' : 'false');
     document.title = `${name} — ${title}`;
     clear_dialog();
@@ -399,12 +440,12 @@ async function run_to_end(name) {
     document.documentElement.classList.add('running');
     end.hidden = false;
     again.hidden = true;
-    status.textContent = `${name}: a correr.`;
+    tell(`${name}: a correr.`);
     answer.focus({preventScroll: true});
     end.parentElement.scrollIntoView({block: 'nearest'});
     let program;
     try {
-        program = await (await load(name))({host: console_for(session)});
+        program = await (await loading)({host: console_for(session)});
     } catch (e) {
         return fail(session, (problems[e.message] ?? problems.damaged)(name));
     }
@@ -425,7 +466,7 @@ function show_list() {
     for (const link of links) link.setAttribute('aria-current', 'false');
     document.title = title;
     document.documentElement.classList.remove('running');
-    status.textContent = 'Escolha um programa.';
+    tell('Escolha um programa.');
 }
 
 function start(name) {
@@ -460,12 +501,13 @@ copy.addEventListener('click', async () => {
         document.execCommand('copy');
         selection.removeAllRanges();
     }
-    status.textContent = 'O diálogo foi copiado.';
+    tell('O diálogo foi copiado.');
 });
 
 if (typeof WebAssembly !== 'object') {
-    status.textContent = 'Este navegador não corre WebAssembly, de que os programas precisam. Abra a ' +
-        'página num navegador atual, como o Firefox, o Chrome, o Edge ou o Safari.';
+    document.documentElement.classList.remove('running');
+    tell('Este navegador não corre WebAssembly, de que os programas precisam. Abra a página num ' +
+        'navegador atual, como o Firefox, o Chrome, o Edge ou o Safari.');
 } else {
     // A program's link starts it, even when the address names it already.
     for (const link of links)
@@ -484,5 +526,33 @@ if (location.protocol === 'http:' || location.protocol === 'https:') {
     manifest.rel = 'manifest';
     manifest.href = 'manifest.webmanifest';
     document.head.append(manifest);
-    navigator.serviceWorker?.register('service_worker.js').catch(() => {});
+    navigator.serviceWorker?.register('service_worker.js').then(offer_a_new_version, () => {});
+}
+
+// A new version of the site waits, once its service worker has kept its
+// files, until no page of the old one is open, so that this page runs the
+// programs of its own version to the end; the page says that it is there,
+// and its button takes it: the new worker takes over, and the page loads
+// anew from it. A page of the old version that another one's button left
+// to the new worker says so too; the first worker, which takes the page
+// it was installed from, is no new version.
+function offer_a_new_version(registration) {
+    const notice = document.getElementById('new-version');
+    const old = navigator.serviceWorker.controller !== null;
+    let asked = false;
+    const waiting = () => {
+        if (registration.waiting && navigator.serviceWorker.controller) notice.hidden = false;
+    };
+    registration.addEventListener('updatefound', () =>
+        registration.installing?.addEventListener('statechange', waiting));
+    waiting();
+    document.getElementById('update').addEventListener('click', () => {
+        asked = true;
+        if (registration.waiting) registration.waiting.postMessage('take over');
+        else location.reload();
+    });
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+        if (asked) location.reload();
+        else if (old) notice.hidden = false;
+    });
 }

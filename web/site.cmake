@@ -10,7 +10,31 @@ file(MAKE_DIRECTORY ${SITE}/programs)
 foreach(file page.js run_program.js downloads.js packages.js style.css manifest.webmanifest)
     file(COPY_FILE ${PAGE}/${file} ${SITE}/${file})
 endforeach()
+# Each program's script and its module are named for what they hold, and
+# the page's link to the program names the script: a page runs the
+# programs of its own version, whatever a server or a cache holds by then.
+# A page opened from a file cannot fetch a module: it has its bytes, in
+# hex, from a script beside it, which a page from a server never needs.
 file(READ ${LINKS} PROGRAM_LINKS)
+set(PROGRAM_SCRIPTS "")
+foreach(program IN LISTS PROGRAMS)
+    get_filename_component(name ${program} NAME_WE)
+    get_filename_component(folder ${program} DIRECTORY)
+    file(SHA256 ${program} script_digest)
+    file(SHA256 ${folder}/${name}.wasm module_digest)
+    string(SHA256 digest "${script_digest}${module_digest}")
+    string(SUBSTRING ${digest} 0 12 digest)
+    set(module programs/${name}-${digest}.wasm)
+    file(COPY_FILE ${program} ${SITE}/programs/${name}-${digest}.js)
+    file(COPY_FILE ${folder}/${name}.wasm ${SITE}/${module})
+    file(READ ${folder}/${name}.wasm bytes HEX)
+    file(WRITE ${SITE}/${module}.js "// ${name}'s module, for a page opened from a file.\n"
+        "(self.program_modules ??= {})['${module}'] = '${bytes}';\n")
+    string(REPLACE "href=\"#${name}\"" "href=\"#${name}\" data-script=\"programs/${name}-${digest}.js\""
+        PROGRAM_LINKS "${PROGRAM_LINKS}")
+    string(APPEND PROGRAM_SCRIPTS "${name}: 'programs/${name}-${digest}.js', ")
+endforeach()
+string(REGEX REPLACE ", $" "" PROGRAM_SCRIPTS "${PROGRAM_SCRIPTS}")
 configure_file(${PAGE}/index.html ${SITE}/index.html @ONLY)
 file(COPY_FILE ${PAGE}/../LICENSE ${SITE}/LICENSE)
 file(COPY_FILE ${GUIDE} ${SITE}/LEIA-ME.txt)
@@ -20,16 +44,14 @@ foreach(size 192 512)
     execute_process(COMMAND ${RSVG} -w ${size} -h ${size} -o ${SITE}/icon-${size}.png ${ICON}
         COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-foreach(program IN LISTS PROGRAMS)
-    get_filename_component(name ${program} NAME)
-    file(COPY_FILE ${program} ${SITE}/programs/${name})
-endforeach()
 
-# The service worker keeps every file of the site, in a cache named for
-# what they hold, but the list of the packages beside it, which the folder
-# to publish fills in: that comes from the server alone.
+# The service worker keeps every file of the site that the page shows or
+# runs, in a cache named for what they hold: not the README, which is the
+# zip's, for developers, nor the list of the packages beside the page,
+# which the folder to publish fills in and comes from the server alone.
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM files packages.js)
+list(REMOVE_ITEM files packages.js README.md)
+list(FILTER files EXCLUDE REGEX "\\.wasm\\.js$")
 list(SORT files)
 set(SITE_FILES "")
 set(digests "")

@@ -188,7 +188,8 @@ async function paste(page, text) {
 // A static server of a folder, on a port of its own or the one given;
 // paths in slow are answered a second late.
 function serve(root, slow = new Set(), port = 0) {
-    const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml',
+    const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+        '.svg': 'image/svg+xml',
         '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
     // A file gone by the time it is answered, as a test's folder is once
     // the test is over, is not found either.
@@ -222,6 +223,12 @@ function stop(server) {
 
 function address_of(server, hash = '') {
     return `http://127.0.0.1:${server.address().port}/index.html${hash}`;
+}
+
+// A program's script in a site's folder, whose name holds its digest.
+function script_of(folder, program) {
+    const script = new RegExp(`^${program}-\\w+\\.js$`);
+    return 'programs/' + fs.readdirSync(path.join(folder, 'programs')).find((file) => script.test(file));
 }
 
 // A copy of the site, changed by change(folder).
@@ -361,28 +368,66 @@ function published_folder() {
 }
 
 // Visitors, as their browsers tell what they run on (Chromium's client
-// hints where the browser has them, else the user agent string alone), and
-// the packages offered them first, by the ends of their names; none for a
-// system that runs the programs on the page.
+// hints where the browser has them, else the user agent string alone), the
+// packages offered them first, by the ends of their names, none for a
+// system that runs the programs on the page, and what the page says there,
+// and on a server, where the page can be installed, how to install it.
+// Chromium's string says x86-64 on every Linux and x64 on every Windows.
 const chrome = (system) =>
     `Mozilla/5.0 (${system}) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0.0.0 Safari/537.36`;
 const firefox = (system) => `Mozilla/5.0 (${system}; rv:128.0) Gecko/20100101 Firefox/128.0`;
-const hints = (platform, architecture, bitness, mobile = false) => ({brands: [{brand: 'Chromium', version: '126'}],
-    platform, platformVersion: '', architecture, bitness, model: '', mobile});
+const safari = (system, mobile = ' Mobile/15E148') =>
+    `Mozilla/5.0 (${system}) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.5${mobile} Safari/604.1`;
+const hints = (platform, architecture, bitness, platformVersion = '', mobile = false) => ({
+    brands: [{brand: 'Chromium', version: '126'}], platform, platformVersion, architecture, bitness, model: '', mobile});
+const windows = ['-win64.exe', '-win64.zip'];
+const x86_64 = ['_amd64.deb', '.x86_64.rpm', '-linux-x86_64.tar.gz'];
+const arm64 = ['_arm64.deb', '.aarch64.rpm', '-linux-aarch64.tar.gz'];
+const armhf = ['_armhf.deb', '-linux-armhf.tar.gz'];
+const no_package = (system) => new RegExp(`Não há pacote para ${system}: os programas correm aqui na página\\.`);
+const installs = /no menu do navegador, Instalar ou Adicionar ao ecrã principal\.$/;
 const visitors = [
-    {name: 'Windows', agent: chrome('Windows NT 10.0; Win64; x64'), hints: hints('Windows', 'x86', '64'),
-        first: ['-win64.exe', '-win64.zip']},
-    {name: 'Linux x86-64', agent: firefox('X11; Linux x86_64'),
-        first: ['_amd64.deb', '.x86_64.rpm', '-linux-x86_64.tar.gz']},
-    // Chromium tells every Linux as x86-64 in its string; its hints know.
-    {name: 'Linux ARM', agent: chrome('X11; Linux x86_64'), hints: hints('Linux', 'arm', '64'),
-        first: ['_arm64.deb', '.aarch64.rpm', '-linux-aarch64.tar.gz', '_armhf.deb', '-linux-armhf.tar.gz']},
-    {name: 'Linux ARM, 32 bits', agent: firefox('X11; Linux armv7l'), first: ['_armhf.deb', '-linux-armhf.tar.gz']},
+    {name: 'Windows 11 x64', agent: chrome('Windows NT 10.0; Win64; x64'),
+        hints: hints('Windows', 'x86', '64', '15.0.0'), first: windows, said: /^Para este computador \(Windows de 64 bits\):$/},
+    {name: 'Windows 11 on ARM', agent: chrome('Windows NT 10.0; Win64; x64'),
+        hints: hints('Windows', 'arm', '64', '15.0.0'), first: windows, said: /O Windows 11 em ARM corre os programas de x64/},
+    {name: 'Windows 10 on ARM', agent: chrome('Windows NT 10.0; Win64; x64'),
+        hints: hints('Windows', 'arm', '64', '10.0.0'), first: [],
+        said: /^O instalador e o zip são de x64, que o Windows 10 em ARM não corre\.Não há pacote para o Windows 10 em ARM/,
+        installs},
+    {name: 'Windows, Firefox', agent: firefox('Windows NT 10.0; Win64; x64'), first: windows,
+        said: /num Windows em ARM, o Windows 11 corre-os, o Windows 10 não\. Num Windows de 32 bits, use os programas aqui/},
+    {name: 'Windows 32 bits', agent: firefox('Windows NT 10.0'), first: [], said: no_package('o Windows de 32 bits'),
+        installs: /O Firefox num computador não instala páginas/},
+    {name: 'Linux x86-64, Firefox', agent: firefox('X11; Linux x86_64'), first: x86_64, said: /\(Linux em x86-64\):$/},
+    {name: 'Linux x86-64, Chromium', agent: chrome('X11; Linux x86_64'), hints: hints('Linux', 'x86', '64'),
+        first: x86_64, said: /\(Linux em x86-64\):$/},
+    {name: 'Raspberry Pi OS 64 bits', agent: chrome('X11; Linux x86_64'), hints: hints('Linux', 'arm', '64'),
+        first: [...arm64, ...armhf], said: /dpkg --print-architecture diz qual dos dois serve: arm64 ou armhf\./},
+    {name: 'Raspberry Pi OS 32 bits', agent: chrome('X11; Linux x86_64'), hints: hints('Linux', 'arm', '32'),
+        first: armhf, said: /\(Linux em ARM\):$/},
+    {name: 'Raspberry Pi OS 32 bits, Firefox', agent: firefox('X11; Linux armv7l'), first: armhf, said: /\(Linux em ARM\):$/},
+    // Over plain http, on an address that is not this computer's, Chromium
+    // gives no client hints, whatever the system: the page cannot tell.
+    {name: 'Raspberry Pi OS, plain http', agent: chrome('X11; Linux x86_64'), hints: hints('Linux', 'arm', '64'),
+        plain_http: true, first: [...x86_64, ...arm64, ...armhf],
+        said: /não diz qual é o processador.*dpkg --print-architecture diz amd64 \(x86-64\), arm64 ou armhf; noutro Linux, uname -m/},
+    {name: 'Linux, no hints', agent: chrome('X11; Linux x86_64'), first: [...x86_64, ...arm64, ...armhf],
+        said: /não diz qual é o processador/},
+    {name: 'ChromeOS', agent: chrome('X11; CrOS x86_64 14541.0.0'), hints: hints('Chrome OS', 'x86', '64'),
+        first: ['_amd64.deb'], said: /\(Chromebook\):Num Chromebook os programas correm aqui na página\. Com o Linux ligado/},
     {name: 'Android', agent: chrome('Linux; Android 10; K').replace('Safari', 'Mobile Safari'),
-        hints: hints('Android', '', '', true), first: []},
-    {name: 'iPhone', agent: 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 ' +
-        '(KHTML, like Gecko) Version/17.5 Mobile/15E148 Safari/604.1', first: []},
-    {name: 'Chromebook', agent: chrome('X11; CrOS x86_64 14541.0.0'), first: []},
+        hints: hints('Android', '', '', '10.0.0', true), first: [], said: no_package('o Android'), installs},
+    {name: 'iPhone', agent: safari('iPhone; CPU iPhone OS 17_5 like Mac OS X'), first: [], said: no_package('o iPhone'),
+        installs: /no Safari, Partilhar e depois Adicionar ao ecrã principal\.$/},
+    {name: 'iPad', agent: safari('iPad; CPU OS 17_5 like Mac OS X'), first: [], said: no_package('o iPad'),
+        installs: /no Safari, Partilhar e depois Adicionar ao ecrã principal\.$/},
+    {name: 'macOS, Safari', agent: safari('Macintosh; Intel Mac OS X 10_15_7', ''), first: [], said: no_package('o macOS'),
+        installs: /no Safari, Partilhar e depois Adicionar à Dock\.$/},
+    {name: 'macOS, Chrome', agent: chrome('Macintosh; Intel Mac OS X 10_15_7'), hints: hints('macOS', 'arm', '64'),
+        first: [], said: no_package('o macOS'), installs},
+    {name: 'an unknown browser', agent: 'Navegador/1.0', first: [],
+        said: /^Este navegador não diz em que sistema corre: os programas correm aqui na página/, installs},
 ];
 
 // The packages a published page shows: first those for the visitor, then
@@ -393,7 +438,8 @@ async function offered(page) {
             name: li.querySelector('a').textContent, href: li.querySelector('a').href,
             size: Number(li.querySelector('data').value), sum: li.querySelector('.sum').textContent}));
         return {shown: document.getElementById('downloads').checkVisibility(), yours: items('your-packages'),
-            every: items('every-package'), said: document.getElementById('your-packages').textContent};
+            every: items('every-package'),
+            said: [...document.querySelectorAll('#your-packages > p')].map((p) => p.textContent).join('')};
     });
 }
 
@@ -536,13 +582,19 @@ const checks = {
         await type_keys(page, '0,5');
         const result = value + '0,5\n\nClasse energetica: A\n';
         await until_shown(page, result, 'energyclass');
+        // The end's status is said after the result, in the same piece of
+        // the dialog, where nothing said apart cuts the result short.
+        const told = ' energyclass: o programa terminou. Para o correr outra vez, use o botão Correr de novo, ' +
+            'a seguir ao diálogo.';
         if (chromium) {
-            assert.strictEqual((await spoken(page)).text, result, 'the result, once');
+            assert.strictEqual((await spoken(page)).text, result + told, 'the result, once, and the end');
             const after = await tree();
             assert.deepStrictEqual(after.slice(0, before.length), before, 'what was said stays in the tree');
             assert.strictEqual(after.slice(before.length).map((t) => t.replace(/^\S+ /, '')).join(''),
-                '0,5\n\nClasse energetica: A\n', 'only the echo and what follows are new');
+                '0,5\n\nClasse energetica: A\n' + told, 'only the echo, what follows and the end are new');
         }
+        assert.deepStrictEqual(await page.$eval('#status', (s) => [s.textContent, s.getAttribute('aria-live')]),
+            [told.trim(), 'off'], 'the status line shows the end, not said apart');
         assert.strictEqual(await focused(page), 'answer', 'the focus stays in the field');
         assert.ok(await page.$eval('#answer', (f) => f.readOnly), 'the field is read-only');
         await page.keyboard.press('Enter');
@@ -753,8 +805,10 @@ const checks = {
     },
 
     // Once visited from a server the page runs with no network; a new
-    // version of the site replaces the old, its files dated a month back as
-    // a zip's are, which the browser's HTTP cache takes for fresh.
+    // version of the site, its files dated a month back as a zip's are,
+    // which the browser's HTTP cache takes for fresh, waits while a page of
+    // the old is open, which runs its own programs, and takes over when
+    // that page's button asks.
     async offline(page, address, figures, where, browser) {
         const month_ago = new Date(Date.now() - 30 * 24 * 3600 * 1000);
         const dated = (folder) => {
@@ -768,6 +822,9 @@ const checks = {
             const at = address_of(server);
             await page.goto(at);
             await page.evaluate(() => navigator.serviceWorker.ready);
+            await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+            await settled(page);
+            assert.ok(await page.$eval('#new-version', (p) => p.hidden), 'a first visit is no new version');
             if (engine === 'chromium') {
                 const manifest = await (await page.target().createCDPSession()).send('Page.getAppManifest');
                 assert.deepStrictEqual(manifest.errors, [], 'the manifest');
@@ -778,16 +835,41 @@ const checks = {
             await hold(page, dialogs[1], 'offline');
             server = await serve(folder, new Set(), port);
 
+            // Version 2 on the server: its page, its worker's cache and its
+            // energyclass, a script of another name, which marks the page
+            // it runs in. The page of version 1, opened again from its
+            // cache, finds version 2 waiting and says so, and runs its own
+            // energyclass; its button takes version 2, which runs its own.
+            const first = script_of(folder, 'energyclass').replace(/\.js$/, '');
+            const next = first.replace(/-\w+$/, '-next');
+            fs.writeFileSync(path.join(folder, `${next}.js`), fs.readFileSync(path.join(folder, `${first}.js`), 'utf8') +
+                '\ndocument.documentElement.dataset.version = "2";\n');
+            fs.renameSync(path.join(folder, `${first}.wasm`), path.join(folder, `${next}.wasm`));
+            fs.rmSync(path.join(folder, `${first}.js`));
             const worker = path.join(folder, 'service_worker.js');
-            fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/exercicios-\w+/, 'exercicios-next'));
+            fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/exercicios-\w+/, 'exercicios-next')
+                .replaceAll(first, next));
             const index = path.join(folder, 'index.html');
-            fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<h1>Exercícios', '<h1>Exercícios, de novo'));
+            fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<h1>Exercícios', '<h1>Exercícios, de novo')
+                .replaceAll(first, next));
             dated(folder);
-            await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
-            await until('the new cache', async () => {
-                const names = await page.evaluate(() => caches.keys());
-                return JSON.stringify(names) === '["exercicios-next"]' || names.join(' ');
-            });
+            const version = () => page.evaluate(() => [document.querySelector('h1').textContent,
+                document.documentElement.dataset.version ?? '1']);
+            await open(page, at);
+            await page.waitForSelector('#new-version:not([hidden])');
+            assert.strictEqual((await page.evaluate(() => caches.keys())).length, 2, 'both versions kept');
+            if (screenshots) await page.screenshot({path: path.join(screenshots, `${engine}-new-version.png`)});
+            await choose(page, 'energyclass');
+            await hold(page, dialogs[1], 'version 1, version 2 waiting');
+            assert.deepStrictEqual(await version(), ['Exercícios', '1'], "version 1's page runs its own program");
+            await page.click('#update');
+            // The page reloads, and a call may land in the page it leaves.
+            const heading = () => version().then(([h1]) => h1, (e) => e.message);
+            await until('version 2', async () => (await heading()) === 'Exercícios, de novo' || heading());
+            assert.deepStrictEqual(await page.evaluate(() => caches.keys()), ['exercicios-next'], 'the new cache alone');
+            await choose(page, 'energyclass');
+            await hold(page, dialogs[1], 'version 2');
+            assert.deepStrictEqual(await version(), ['Exercícios, de novo', '2'], "version 2's page runs its own program");
             stop(server);
             await open(page, at);
             assert.strictEqual(await page.$eval('h1', (h) => h.textContent), 'Exercícios, de novo', 'the new page');
@@ -809,20 +891,24 @@ const checks = {
         assert.strictEqual((await offered(page)).shown, false, 'the site alone offers no package');
         const {folder, published, sums, sizes} = published_folder();
         const server = await serve(published);
+        const plain_http = `http://escola.test:${server.address().port}/index.html`;
         try {
             for (const at of ['file://' + path.join(published, 'index.html'), address_of(server)]) {
                 for (const visitor of visitors) {
                     await page.setUserAgent({userAgent: visitor.agent, userAgentMetadata: visitor.hints});
                     const hidden = visitor.hints ? null : await page.evaluateOnNewDocument(() =>
                         Object.defineProperty(Navigator.prototype, 'userAgentData', {get: () => undefined}));
-                    await open(page, at);
+                    await open(page, visitor.plain_http ? plain_http : at);
                     await page.waitForSelector('#downloads:not([hidden])');
                     const shown = await offered(page);
                     if (hidden) await page.removeScriptToEvaluateOnNewDocument(hidden.identifier);
                     const ends = visitor.first.map((end) => shown.yours.find((p) => p.name.endsWith(end))?.name ?? end);
                     assert.deepStrictEqual(shown.yours.map((p) => p.name), ends, `${visitor.name}: its packages first`);
-                    if (visitor.first.length === 0)
-                        assert.match(shown.said, /correm aqui na página/, `${visitor.name}: run on the page`);
+                    assert.match(shown.said, visitor.said, `${visitor.name}: what the page says`);
+                    const install = shown.said.match(/Para a instalar|não instala páginas|no menu do navegador/);
+                    if (at.startsWith('file:') || visitor.plain_http || !visitor.installs)
+                        assert.strictEqual(install, null, `${visitor.name}: nothing to install a page from`);
+                    else assert.match(shown.said, visitor.installs, `${visitor.name}: how to install the page`);
                     assert.deepStrictEqual(shown.every.map((p) => p.name).sort(), Object.keys(sums).sort(),
                         `${visitor.name}: every package`);
                 }
@@ -834,6 +920,38 @@ const checks = {
                     assert.strictEqual(crypto.createHash('sha256').update(bytes).digest('hex'), sum, `${href}`);
                     assert.ok(listed.includes(`${sum}  ${name}\n`), `${name} in SHA256SUMS`);
                 }
+            }
+            // Each link is named by its file and what it is for, as a
+            // screen reader says it alone; the links, the whole list's
+            // summary and the way to them from the first screen are
+            // targets of 24 px at least, that way in the first screen of
+            // a laptop and a phone.
+            await page.$eval('#downloads details', (d) => (d.open = true));
+            const names = await page.accessibility.snapshot({interestingOnly: true});
+            const links = [];
+            const walk = (node) => (node.role === 'link' ? links.push(node.name) : (node.children ?? []).forEach(walk));
+            walk(names);
+            const kinds = await page.$$eval('#every-package .packages li', (all) =>
+                all.map((li) => `${li.querySelector('a').textContent} ${li.querySelector('span').textContent}`));
+            assert.deepStrictEqual(links.filter((name) => name.startsWith('exercicios')).slice(-kinds.length), kinds,
+                'each link named by its file and what it is for');
+            for (const viewport of [{width: 1366, height: 768}, {width: 360, height: 740, isMobile: true, hasTouch: true,
+                deviceScaleFactor: 3}]) {
+                await page.setViewport(viewport);
+                await open(page, address_of(server));
+                await page.waitForSelector('#to-downloads:not([hidden])');
+                const way = await page.$eval('#to-downloads a', (a) => a.getBoundingClientRect().toJSON());
+                assert.ok(way.bottom <= viewport.height && way.height >= 24,
+                    `${viewport.width} px: the way to the packages at ${way.top}..${way.bottom}`);
+                const heights = await page.$$eval('#downloads a, #downloads summary, #to-downloads a', (all) =>
+                    all.map((e) => e.getBoundingClientRect().height));
+                assert.ok(Math.min(...heights) >= 24, `${viewport.width} px: targets of ${Math.min(...heights)} px`);
+                if (screenshots) await page.screenshot({path: path.join(screenshots, `first-screen-${viewport.width}.png`)});
+                await page.focus('#to-downloads a');
+                await page.keyboard.press('Enter');
+                assert.strictEqual(await focused(page), 'install', 'the way to the packages takes the focus there');
+                assert.strictEqual(await in_view(page, '#install'), true, 'the packages in view');
+                assert.strictEqual(new URL(page.url()).hash, '', 'the address unchanged');
             }
             // The whole list opens from the keyboard, and a phone scrolls
             // nothing sideways.
@@ -884,29 +1002,36 @@ const checks = {
     // script missing, that sentence alone.
     async broken_site(page, address, figures, where, browser) {
         const folder = site_copy((at) => {
-            fs.rmSync(path.join(at, 'programs/citytemp.js'));
-            const damaged = path.join(at, 'programs/powercalc.js');
-            const text = fs.readFileSync(damaged, 'utf8');
-            const wasm = text.indexOf('base64,', text.indexOf('wasmBinaryFile=')) + 7;
-            const middle = Math.floor((wasm + text.indexOf('"', wasm)) / 2);
-            fs.writeFileSync(damaged, text.slice(0, middle) + 'A'.repeat(40) + text.slice(middle + 40));
+            fs.rmSync(path.join(at, script_of(at, 'citytemp')));
+            // powercalc's module with 30 bytes in its middle made 0, in its
+            // file and in the script that a page from a file takes it from.
+            const damaged = path.join(at, script_of(at, 'powercalc').replace(/\.js$/, '.wasm'));
+            const bytes = fs.readFileSync(damaged);
+            bytes.fill(0, bytes.length >> 1, (bytes.length >> 1) + 30);
+            fs.writeFileSync(damaged, bytes);
+            fs.writeFileSync(`${damaged}.js`, fs.readFileSync(`${damaged}.js`, 'utf8')
+                .replace(/'[0-9a-f]+'/, `'${bytes.toString('hex')}'`));
         });
         const status = () => page.$eval('#status', (s) => s.textContent);
+        const no_box = async (what) =>
+            assert.ok(!(await page.$eval('#program', (p) => p.checkVisibility())), `${what}: no dialog's box`);
         const server = await serve(folder);
         const said = () => page.evaluate(() => document.querySelector('main').innerText.trim() +
             document.getElementById('broken').innerText);
         try {
             const at = 'file://' + path.join(folder, 'index.html');
             for (const [where, missing, damaged] of [
-                [at, 'Se abriu a página a partir do zip, descompacte', 'Descompacte de novo'],
+                [at, 'Se abriu a página a partir do zip, extraia', 'Extraia de novo'],
                 [address_of(server), 'Recarregue a página; se o problema', 'Recarregue a página; se o problema']]) {
                 await page.goto(where + '#citytemp');
                 await until('a missing program', async () => (await status()).startsWith(
                     `Não foi possível carregar o programa citytemp. ${missing}`) || await status());
+                await no_box('a missing program');
                 await page.goto(where + '#powercalc');
                 await until('a damaged program', async () =>
                     (await status()).startsWith(`O programa powercalc está danificado e não arrancou. ${damaged}`) ||
                     await status());
+                await no_box('a damaged program');
             }
             // The page without its script, at addresses of its own, which
             // no browser has seen with the script there.
@@ -924,8 +1049,9 @@ const checks = {
             const index = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
             fs.writeFileSync(path.join(folder, 'no_webassembly.html'),
                 index.replace('<script>', '<script>delete window.WebAssembly;</script>\n<script>'));
-            await page.goto(address_of(server).replace('index.html', 'no_webassembly.html'));
+            await page.goto(address_of(server).replace('index.html', 'no_webassembly.html') + '#citytemp');
             assert.match(await status(), /^Este navegador não corre WebAssembly/);
+            await no_box('no WebAssembly');
         } finally {
             server.close();
             fs.rmSync(folder, {recursive: true});
@@ -963,7 +1089,10 @@ function megabyte_dialog_ends_in_error() {
 const engines = {
     chromium() {
         const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-            '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+            '--disable-background-networking', '--disable-component-update', '--disable-sync',
+            // A school's server by name, at an address that is not this
+            // computer's own as far as the page can tell.
+            '--host-resolver-rules=MAP escola.test 127.0.0.1'];
         if (process.getuid?.() === 0) args.push('--no-sandbox'); // Chromium will not start as root else
         return puppeteer.launch({executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args,
             protocolTimeout: 60000, userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-'))});
@@ -1002,7 +1131,7 @@ async function main() {
 
 async function test_in(browser, failures, figures) {
     const server = await serve(site);
-    const slow = await serve(site, new Set(['/programs/citytemp.js']));
+    const slow = await serve(site, new Set(['/' + script_of(site, 'citytemp')]));
     if (screenshots) fs.mkdirSync(screenshots, {recursive: true});
     // What a server alone has (the clipboard's permission, a slow script,
     // a service worker) is checked from the server only.

@@ -88,6 +88,6 @@ const host = {
     isTerminal: tty.isatty(1),
 };
 
-create({host})
+create({host, wasmBinary: fs.readFileSync(process.argv[2].replace(/\.js$/, '.wasm'))})
     .then(run_program)
     .then((status) => process.exit(status));

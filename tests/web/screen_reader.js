@@ -2,8 +2,9 @@
 // own (Xvfb, a D-Bus session bus and the accessibility bus), with Chromium
 // and Firefox in windows on it. Orca writes what it says to its debug log,
 // and that is what is checked: each answer is heard as its echo and what
-// follows it, never with what was said before, and the result is heard
-// whole, with no focus moving to cut it short.
+// follows it, never with what was said before, and the end of a program,
+// a result, an error or a menu's goodbye, is heard whole, with the end's
+// status after it, and nothing said after it cuts it short.
 //
 //   node tests/web/screen_reader.js build/web/site
 //
@@ -61,7 +62,9 @@ function session_bus(env) {
 }
 
 // Orca writes its log through a buffer; run with the file line-buffered,
-// each line is there as soon as it is said.
+// each line is there as soon as it is said. With no speech server Orca
+// logs what it says but not whether it cuts short what it was saying: that
+// goes into the log just before each utterance.
 const orca_line_buffered = `
 import builtins, runpy, sys
 log, real_open = sys.argv[1], builtins.open
@@ -70,17 +73,27 @@ def open_log(name, mode='r', *args, **kwargs):
         return real_open(name, mode, buffering=1)
     return real_open(name, mode, *args, **kwargs)
 builtins.open = open_log
+from orca import debug, speech
+speak = speech._speak
+def speak_logged(text, acss, interrupt):
+    debug.println(debug.LEVEL_INFO, 'SPEECH INTERRUPTS: %s' % bool(interrupt), True)
+    speak(text, acss, interrupt)
+speech._speak = speak_logged
 sys.argv = ['orca', '--replace', '-u', sys.argv[2], '--debug-file', log]
 runpy.run_path('/usr/bin/orca', run_name='__main__')
 `;
 
-// What Orca has said, in order: the text of each of its SPEECH OUTPUT
-// entries, which may run over several lines of the log.
-function said() {
+// What Orca has said, in order: each of its SPEECH OUTPUT entries, which
+// may run over several lines of the log, its text, and whether it cut
+// short what was being said (null where the log does not tell: a key's
+// letter).
+function utterances() {
     const log = fs.existsSync(orca_log) ? fs.readFileSync(orca_log, 'utf8') : '';
-    return [...log.matchAll(/ - SPEECH OUTPUT: '([^]*?)' ?\[?\{'established/g)].map((m) =>
-        m[1].replace(/\s+/g, ' ').trim());
+    return [...log.matchAll(/(?:SPEECH INTERRUPTS: (True|False)\n\S+ )?- SPEECH OUTPUT: '([^]*?)' ?\[?\{'established/g)]
+        .map((m) => ({text: m[2].replace(/\s+/g, ' ').trim(), interrupts: m[1] === undefined ? null : m[1] === 'True'}));
 }
+
+const said = () => utterances().map((u) => u.text);
 
 async function until(what, test, seconds = 30) {
     const deadline = Date.now() + seconds * 1000;
@@ -105,7 +118,7 @@ async function heard_after(action, last) {
     await action();
     await until(JSON.stringify(last), () => said().slice(from).some((s) => s.includes(last)));
     await quiet();
-    return said().slice(from);
+    return utterances().slice(from);
 }
 
 // Keys and clicks through the X server, as a person's.
@@ -153,18 +166,14 @@ async function check(page, env) {
     xdotool(env, 'mousemove', `${x}`, `${y}`, 'click', '1');
     await until('the field', () => said().slice(clicked).includes('Focus mode'));
     await quiet();
-    for (const answer of ['Lisboa', 'Porto', '17']) {
-        // Besides the dialog: the page's status, the field emptied, and the
-        // letters typed, which Orca may say as they come.
-        const not_dialog = (s) => s.startsWith('citytemp: ') || /^blank\.?$/.test(s) ||
-            answer.includes(s.replace(/\.$/, ''));
+    for (const answer of ['Lisboa', 'Porto']) {
+        // Besides the dialog: the field emptied, and the letters typed,
+        // which Orca may say as they come.
+        const not_dialog = (s) => /^blank\.?$/.test(s) || answer.includes(s.replace(/\.$/, ''));
         const before = await page.$eval('#transcript', (t) => t.textContent);
-        const heard = await heard_after(async () => {
-            xdotool(env, 'type', '--delay', '40', answer);
-            xdotool(env, 'key', 'Return');
-        }, answer);
-        assert.deepStrictEqual(heard.filter((s) => !not_dialog(s)), [await dialog_since(page, before)],
-            `${answer}: heard once, whole, and alone`);
+        const heard = await heard_after(() => answered(env, answer), answer);
+        assert.deepStrictEqual(heard.map((u) => u.text).filter((s) => !not_dialog(s)),
+            [await dialog_since(page, before)], `${answer}: heard once, whole, and alone`);
         if (answer === 'Lisboa') {
             const left = said().length;
             xdotool(env, 'key', 'shift+Tab');
@@ -177,14 +186,47 @@ async function check(page, env) {
                 `the field again, its question once: ${JSON.stringify(said().slice(left))}`);
         }
     }
-    const end = said();
-    const result = end.findLastIndex((s) => s.includes('classificacao'));
-    assert.ok(end.slice(result + 1).every((s) => !s.startsWith('Correr de novo')),
-        `the result is not cut short by a focus move: ${JSON.stringify(end.slice(result))}`);
+    await heard_to_the_end(page, env, '17', 'classificacao suficiente');
     const from = said().length;
     xdotool(env, 'key', 'Return');
     await pause(2000);
     assert.ok(said().slice(from).every((s) => !s.includes('Insira')), `a second Enter reruns nothing: ${JSON.stringify(said().slice(from))}`);
+    for (const {program, first, answer, last} of endings) {
+        const opened = said().length;
+        await page.evaluate((program) => (location.hash = program), program);
+        await until(`${program}: its first question`, () => said().slice(opened).some((s) => s.includes(first)));
+        await quiet();
+        await heard_to_the_end(page, env, answer, last);
+    }
+}
+
+// The ends of a program besides citytemp's result: a program's first
+// question, the answer typed at it and the end's last words.
+const endings = [
+    {program: 'energyclass', first: 'Insira um numero', answer: '0,5', last: 'Classe energetica: A'},
+    {program: 'citytemp', first: 'Insira o nome de uma cidade:', answer: 'a b x', last: 'Erro! Entrada invalida.'},
+    {program: 'quickmenu', first: 'Introduza a sua opcao:', answer: '5', last: 'Obrigado por utilizar o meu programa.'},
+];
+
+function answered(env, answer) {
+    xdotool(env, 'type', '--delay', '40', answer);
+    xdotool(env, 'key', 'Return');
+}
+
+// The last answer typed: what follows it in the dialog is heard whole, as
+// one utterance with the end's status after it, and nothing said after
+// that, until the next key, cuts it short.
+async function heard_to_the_end(page, env, answer, last) {
+    const before = await page.$eval('#transcript', (t) => t.textContent);
+    const heard = await heard_after(() => answered(env, answer), last);
+    const told = await page.$eval('#status', (s) => s.textContent);
+    assert.match(told, /: o programa terminou\. /, `${answer}: the end's status`);
+    const whole = `${await dialog_since(page, before)} ${told}`;
+    const at = heard.findIndex((u) => u.text === whole);
+    assert.ok(at >= 0, `${answer}: heard whole, the status after it, as ${JSON.stringify(whole)}: ` +
+        JSON.stringify(heard.map((u) => u.text)));
+    const cut = heard.slice(at + 1).filter((u) => u.interrupts !== false);
+    assert.deepStrictEqual(cut, [], `${answer}: ${JSON.stringify(last)} cut short`);
 }
 
 async function main() {
