@@ -1087,15 +1087,19 @@ function megabyte_dialog_ends_in_error() {
 // The engines, Debian's browsers: Chromium through its own protocol,
 // Firefox through WebDriver BiDi, WebKitGTK through classic WebDriver.
 const engines = {
-    chromium() {
+    // Its profile, in a folder of its own, goes with it.
+    async chromium() {
         const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
             '--disable-background-networking', '--disable-component-update', '--disable-sync',
             // A school's server by name, at an address that is not this
             // computer's own as far as the page can tell.
             '--host-resolver-rules=MAP escola.test 127.0.0.1'];
         if (process.getuid?.() === 0) args.push('--no-sandbox'); // Chromium will not start as root else
-        return puppeteer.launch({executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args,
-            protocolTimeout: 60000, userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-'))});
+        const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-'));
+        const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+            args, protocolTimeout: 60000, userDataDir: profile});
+        browser.once('disconnected', () => fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5}));
+        return browser;
     },
     firefox(prefs = {}) {
         return puppeteer.launch({browser: 'firefox', executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',

@@ -15,7 +15,7 @@ const {execFileSync, spawn} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {display} = require('./webkit');
+const {display, running} = require('./webkit');
 
 const site = path.resolve(process.argv[2]);
 const npm = path.resolve(site, '..', 'npm', 'node_modules');
@@ -273,7 +273,7 @@ main()
         return 1;
     })
     .then((status) => {
-        for (const child of children.reverse()) if (child.exitCode === null) process.kill(-child.pid, 'SIGKILL');
+        for (const child of children.reverse()) if (running(child)) process.kill(-child.pid, 'SIGKILL');
         fs.rmSync(scratch, {recursive: true, force: true, maxRetries: 5});
         process.exit(status);
     });

@@ -5,6 +5,10 @@
 // kept, as the driver holds one session at a time.
 'use strict';
 const {spawn} = require('child_process');
+
+// Whether a child process has yet to end: one that never started has no
+// pid, and one that ended may have had its pid given to another process.
+const running = (child) => child.pid > 0 && child.exitCode === null && child.signalCode === null;
 const fs = require('fs');
 const net = require('net');
 
@@ -223,7 +227,7 @@ async function launch(args = []) {
     const driver = spawn('WebKitWebDriver', [`--port=${port}`],
         {detached: true, stdio: ['ignore', log, log], env: {...process.env, DISPLAY: name}});
     const close = async () => {
-        for (const child of [driver, xvfb]) if (child.exitCode === null) process.kill(-child.pid);
+        for (const child of [driver, xvfb]) if (running(child)) process.kill(-child.pid);
     };
     const base = `http://127.0.0.1:${port}`;
     const deadline = Date.now() + 20000;
@@ -241,4 +245,4 @@ async function launch(args = []) {
     return {base, createBrowserContext: async () => new Context(base, args), close};
 }
 
-module.exports = {launch, display};
+module.exports = {launch, display, running};
