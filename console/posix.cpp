@@ -21,12 +21,13 @@ short poll_for(int fd, short event)
     return n == 1 ? wait_for.revents : short{0};
 }
 
-// Waits until fd is ready for event, or hung up, which the call made again
-// then tells apart; false if it never will be: poll finds the descriptor
-// closed or in error.
+// Waits until fd is ready for event, hung up or in error, which the call
+// made again then tells apart: a pipe whose reader has gone is in error, and
+// the write made again ends the program by SIGPIPE, as a blocking write
+// does. False if poll itself fails.
 bool wait_until_ready(int fd, short event)
 {
-    return (poll_for(fd, event) & (event | POLLHUP)) != 0;
+    return poll_for(fd, event) != 0;
 }
 
 // Whether a call that failed may be made again, once fd is ready for event.

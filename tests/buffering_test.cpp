@@ -90,6 +90,16 @@ const std::vector<Token> tokens = {
     // Far more digits than are kept, then a byte just past the digits.
     {"long_decimal_run", "0." + std::string(900, '3') + ":x", energy_class + "A", ":x"},
     {"long_hex_run", "0x" + std::string(900, 'a') + "p-3600 x", energy_class + "B", " x"},
+    // Past the kept digits, the bytes just below and just above the digits
+    // end the run; an exponent after them is no part of the number.
+    {"slashes_after_dropped_digits", std::string(801, '1') + std::string(15, '/') + "e-900 x",
+     above_one_text, std::string(15, '/') + "e-900 x"},
+    {"colons_after_dropped_digits", std::string(801, '9') + ":;<=>?:;<=>?:;<e-900 x",
+     above_one_text, ":;<=>?:;<=>?:;<e-900 x"},
+    // Digits up to the end of a full read; what the next read begins with
+    // ends them.
+    {"digits_to_the_end_of_a_read", "0," + std::string((1 << 16) - 2, '1') + "/1234567\n",
+     energy_class + "A+", "/1234567\n"},
 };
 
 class TokenOnOneFile : public testing::TestWithParam<Token> {};
@@ -105,5 +115,16 @@ TEST_P(TokenOnOneFile, LeavesTheRest)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, TokenOnOneFile, testing::ValuesIn(tokens), by_case_name());
+
+// A city's name that fills a file's first read: the blank that the next read
+// begins with ends it, and the next name is the word after that blank.
+TEST(NameOnOneFile, FillsTheFirstRead)
+{
+    if (tested_build().web)
+        GTEST_SKIP() << host_streams_only;
+    const Outcome r = run_in_turn({"citytemp"}, std::string(1 << 16, 'x') + " abcdefgh 21\n")[0];
+    expect_output(r, city_prompts + winner + "183.8: classificacao de muito bom");
+    EXPECT_EQ(r.left, "\n");
+}
 
 } // namespace

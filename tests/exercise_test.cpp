@@ -132,6 +132,11 @@ const std::vector<Row> energyclass = {
      energy(energy_class + "A")},
     {"halfway_above_a", above_half + std::string(30000, '0') + "\n", energy(energy_class + "A")},
     {"past_halfway_above_a", above_half + "1\n", energy(energy_class + "B")},
+    // A digit that is not 0, far past the last that a halfway value has, then
+    // more zeros than one read takes: it is still past halfway.
+    {"past_halfway_then_a_read_of_zeros",
+     above_half + std::string(1000, '0') + "1" + std::string(70000, '0') + "\n",
+     energy(energy_class + "B")},
     {"halfway_above_b", above_three_quarters + "\n", energy(energy_class + "B")},
     {"past_halfway_above_b", above_three_quarters + "01\n", energy(energy_class + "B-")},
     {"halfway_above_one", above_one + "\n", energy(energy_class + "B-")},
@@ -198,6 +203,7 @@ const std::vector<Row> citytemp = {
     {"below_15", "Lisboa\nPorto\n10\n", city(winner + "57.5" + sufficient)},
     // A NUL byte is a byte of the name, not its end, nor the input's.
     {"nul_in_a_name", "Lis\0boa Porto 10\n"s, city(winner + "57.5" + sufficient)},
+    {"nul_starts_a_name", "\0Lisboa Porto 10\n"s, city(winner + "57.5" + sufficient)},
     {"at_15", "Lisboa\nPorto\n15\n", city(winner + "82.5" + sufficient)},
     {"at_20", "Lisboa\nPorto\n20\n", city(winner + "175.0" + very_good)},
     {"at_18", "Lisboa\nPorto\n18\n", city(winner + "99.0" + sufficient)},
@@ -226,6 +232,12 @@ const std::vector<Row> citytemp = {
     {"not_a_number_in_capitals", "Lisboa Porto NAN\n", city("\nErro!\nErro!")},
     {"start_of_nan", "Lisboa Porto na\n", city(invalid)},
     {"all_on_one_line", "Lisboa Porto 10\n", city(winner + "57.5" + sufficient)},
+    // A blank ends a name wherever it falls: after a name of eight letters,
+    // before one of more than seven; between names in capitals, whose bytes
+    // are all below 0x5F as a blank's are.
+    {"eight_letters_then_a_long_name", "Portugal Barcelona 20\n",
+     city(winner + "175.0" + very_good)},
+    {"names_in_capitals", "LISBOA PORTO 20\n", city(winner + "175.0" + very_good)},
     {"long_name_consumed_whole", std::string(300, 'x') + " Porto 10\n",
      city(winner + "57.5" + sufficient)},
     {"temperature_not_a_number", "Lisboa Porto quente\n", city(invalid)},

@@ -1,7 +1,7 @@
 // Runs of digits and of a word's bytes, which the console finds a block at a
 // time, of eight or 32 bytes: a run that ends at each of the 32 places of a
 // block, at any byte that can end it, within the input's first 64 KiB and
-// across its end.
+// across its end, and one that begins in the last bytes of a full read.
 // Each long run is answered as the same answer spelt short is, which the
 // console reads a byte at a time.
 #include "harness.h"
@@ -41,10 +41,12 @@ struct Form {
 
 const std::vector<Form> forms = {
     // A city's name, kept up to 253 bytes and the rest taken unkept: ended
-    // by white space, or going on into the next answer.
+    // by white space, or going on into the next answer. That is a name of
+    // more than seven bytes: the eight bytes from a blank after the run hold
+    // no other blank.
     {"word", "", "",
      [](std::size_t length, char after) {
-         return std::string(length, 'x') + after + "Porto 10\n";
+         return std::string(length, 'x') + after + "Barcelona 10\n";
      }},
     // Zeros before the point, which say nothing but where it stands.
     {"zeros", "Lisboa Porto ", "",
@@ -103,6 +105,25 @@ TEST(EightAtATime, LongRunsAnsweredAsShortOnes)
     }
 }
 
+// A run that begins in the last bytes of a full read, fewer than eight, and
+// goes on in the next read: nothing past the bytes read is looked at.
+TEST(EightAtATime, RunsFromTheLastBytesOfARead)
+{
+    for (const Form &form : forms) {
+        const std::size_t lead = form.before.size() + form.lead.size();
+        const std::string expected = dialog_of(form.before + form.lead + form.run(1, ' '));
+        for (std::size_t left = 1; left <= 8; left++) {
+            if (!every_case() && left % 4 != 2)
+                continue;
+            const std::size_t start = (std::size_t{1} << 16) - left;
+            const std::string answers =
+                form.before + std::string(start - lead, ' ') + form.lead + form.run(24, ' ');
+            EXPECT_EQ(dialog_of(answers), expected)
+                << form.name << ", 24 bytes from " << left << " before the read's end";
+        }
+    }
+}
+
 // A zero before other digits is a run of one zero, however many digits
 // follow it in the buffer; the first 0 of a number is taken before the
 // run, as it may start a hex float.
@@ -142,13 +163,16 @@ TEST(EightAtATime, OddBytesInAWord)
     }
 }
 
-// A word cut where it is kept: 253 bytes and a few more.
+// A word cut where it is kept: 253 bytes and a few more, in one read, and
+// across the end of a full one, half of it in each.
 TEST(EightAtATime, WordsAroundTheirKeptLength)
 {
     const std::string expected = dialog_of("y Porto 10\n");
     for (std::size_t length = 250; length < 262; length += every_case() ? 1U : 3U) {
         const std::string answers = std::string(length, 'y') + " Porto 10\n";
         EXPECT_EQ(dialog_of(answers), expected) << length << " bytes";
+        const std::string across = std::string((std::size_t{1} << 16) - length / 2, ' ') + answers;
+        EXPECT_EQ(dialog_of(across), expected) << length << " bytes across a read's end";
     }
 }
 

@@ -78,6 +78,21 @@ TEST(NonBlocking, InputThatComesLate)
                   power_prompts + invalid);
 }
 
+// The reader goes while the program waits for room in the pipe: the write
+// made again ends it by SIGPIPE, as a blocking one does, with nothing said.
+TEST(NonBlocking, OutputWhoseReaderLeaves)
+{
+    if (tested_build().windows || tested_build().web)
+        GTEST_SKIP() << "Windows has no SIGPIPE, nor node";
+    const Outcome r = run_wired("testmenu", long_chain().input,
+                                {.output = Output::reader_leaves,
+                                 .input = Input::file,
+                                 .nonblocking = true,
+                                 .pause = 300ms});
+    EXPECT_EQ(r.signal, SIGPIPE);
+    EXPECT_EQ(r.err, "");
+}
+
 // Another writer takes the room that poll said was there: the write waits
 // again.
 TEST(NonBlocking, OutputSharedWithAnotherWriter)

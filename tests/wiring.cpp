@@ -79,6 +79,7 @@ Ends prepare(const Wiring &wiring, const std::string &input)
         e.writer = dup(ends[1]);
         break;
     case Output::pipe:
+    case Output::reader_leaves:
     case Output::closed:
         break;
     }
@@ -181,6 +182,8 @@ Outcome run_wired(const std::string &program, const std::string &input, const Wi
     }
 
     pause(build, c, r, e, wiring);
+    if (wiring.output == Wiring::Output::reader_leaves)
+        close_fd(c.out);
     if (wiring.one_byte_at_a_time) {
         for (const char byte : input) {
             pump_until_shown(build, c, r, {std::string(1, byte)}, 0);

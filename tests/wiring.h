@@ -24,11 +24,12 @@ struct Wiring {
         terminal,    // a pseudo-terminal, as in converse
         full_device, // /dev/full, where every write fails
         closed,
-        reader_gone, // a pipe whose reader has closed it
-        small_file,  // a file that may grow to file_limit bytes only, read back into out
-        read_end,    // the read end of a pipe whose writer lives
-        shared_pipe, // a non-blocking pipe that another writer fills with NUL bytes, taken out of
-                     // out
+        reader_gone,   // a pipe whose reader has closed it
+        reader_leaves, // a pipe whose reader closes it after the pause, unread
+        small_file,    // a file that may grow to file_limit bytes only, read back into out
+        read_end,      // the read end of a pipe whose writer lives
+        shared_pipe,   // a non-blocking pipe that another writer fills with NUL bytes, taken out of
+                       // out
     };
     Output output = Output::pipe;
     Input input = Input::pipe;
