@@ -150,17 +150,22 @@ Outcome run_program(const std::string &program, const Stream &input, std::chrono
 std::vector<Outcome> run_in_turn(const std::vector<std::string> &programs, const std::string &input,
                                  const Build &build)
 {
-    const int fd = file_of(input);
-    std::vector<Outcome> outcomes;
-    for (const std::string &program : programs) {
-        Outcome r;
-        Child c = start(build, program, std::chrono::seconds(5), {.input = fd});
-        finish(build, c, r, pump_to_the_end(c, r, {""}));
-        r.left = rest_of(fd);
-        outcomes.push_back(r);
+    for (int attempt = 1;; attempt++) {
+        const int fd = file_of(input);
+        std::vector<Outcome> outcomes;
+        for (const std::string &program : programs) {
+            Outcome r;
+            Child c = start(build, program, std::chrono::seconds(5), {.input = fd});
+            finish(build, c, r, pump_to_the_end(c, r, {""}));
+            r.left = rest_of(fd);
+            outcomes.push_back(r);
+        }
+        close(fd);
+        // As in run_program: Wine now and then fails a program under load.
+        if (!build.windows || attempt == 2 ||
+            std::all_of(outcomes.begin(), outcomes.end(), ended_cleanly))
+            return outcomes;
     }
-    close(fd);
-    return outcomes;
 }
 
 Outcome converse(const std::string &program, const std::vector<std::string> &turns, Wire wire,
