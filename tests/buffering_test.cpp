@@ -96,6 +96,10 @@ const std::vector<Token> tokens = {
      above_one_text, std::string(15, '/') + "e-900 x"},
     {"colons_after_dropped_digits", std::string(801, '9') + ":;<=>?:;<=>?:;<e-900 x",
      above_one_text, ":;<=>?:;<=>?:;<e-900 x"},
+    // A whole block of the byte just above them, which one wrong constant
+    // of a block's test would take for digits.
+    {"colons_alone_after_dropped_digits", std::string(801, '9') + std::string(40, ':') + "e-900 x",
+     above_one_text, std::string(40, ':') + "e-900 x"},
     // Digits up to the end of a full read; what the next read begins with
     // ends them.
     {"digits_to_the_end_of_a_read", "0," + std::string((1 << 16) - 2, '1') + "/1234567\n",
