@@ -2,9 +2,9 @@
 # with a run of bench/run.sh (the second): each figure that the run printed
 # too, in a table of the same title and a row of the same case (a row
 # indented under another is named with it), must agree. A count of
-# instructions agrees within 2 per cent, as the loader's work moves with the
-# size of the environment; a count of write calls agrees exactly. Wall
-# times are not compared. Exits 1 when a figure differs.
+# instructions agrees within 2 per cent, as a build's code moves a little
+# with its compiler and libraries; a count of write calls agrees exactly.
+# Wall times are not compared. Exits 1 when a figure differs.
 #
 #   awk -f bench/figures.awk bench/README.md output-of-run.sh
 FNR == 1 {

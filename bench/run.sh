@@ -36,12 +36,15 @@ trap 'rm -rf "$work"' EXIT
 exec 3>&1 > >(tee "$work/printed")
 printed_by=$!
 
-# Instructions that a run executes, start-up and libraries included.
+# Instructions that a run executes, start-up and libraries included, in an
+# environment of its own: the loader's work grows with the caller's
+# environment (tens of thousands of instructions between a bare one and a
+# shell's), which would move every figure with the machine it runs on.
 instructions() { # input command...
     local input=$1
     shift
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" <"$input" 2>&1 >/dev/null |
-        awk '/Collected :/ { print $NF }'
+    env -i PATH=/usr/bin:/bin valgrind --tool=callgrind --vgdb=no --callgrind-out-file=/dev/null \
+        "$@" <"$input" 2>&1 >/dev/null | awk '/Collected :/ { print $NF }'
 }
 
 # Mean wall time of a run in milliseconds.
