@@ -70,6 +70,18 @@ pid_t hold_wine_server()
     return pid;
 }
 
+// Makes a run once more on a Windows build where it did not end cleanly:
+// Wine's own loader now and then fails as a process ends, under load; a
+// fault of the program fails the second run too.
+template <typename Run, typename Clean>
+auto run_again_under_wine(const Build &build, Run run, Clean clean)
+{
+    auto outcome = run();
+    if (build.windows && !clean(outcome))
+        outcome = run();
+    return outcome;
+}
+
 } // namespace
 
 std::uint64_t Stream::size() const
@@ -136,36 +148,38 @@ const Build &tested_build()
 Outcome run_program(const std::string &program, const Stream &input, std::chrono::seconds cpu_limit,
                     const Build &build)
 {
-    for (int attempt = 1;; attempt++) {
-        Outcome r;
-        Child c = start(build, program, cpu_limit);
-        finish(build, c, r, pump_to_the_end(c, r, input));
-        // Wine's own loader now and then fails as a process ends, under load;
-        // a fault of the program fails the second run too.
-        if (ended_cleanly(r) || !build.windows || attempt == 2)
+    return run_again_under_wine(
+        build,
+        [&] {
+            Outcome r;
+            Child c = start(build, program, cpu_limit);
+            finish(build, c, r, pump_to_the_end(c, r, input));
             return r;
-    }
+        },
+        ended_cleanly);
 }
 
 std::vector<Outcome> run_in_turn(const std::vector<std::string> &programs, const std::string &input,
                                  const Build &build)
 {
-    for (int attempt = 1;; attempt++) {
-        const int fd = file_of(input);
-        std::vector<Outcome> outcomes;
-        for (const std::string &program : programs) {
-            Outcome r;
-            Child c = start(build, program, std::chrono::seconds(5), {.input = fd});
-            finish(build, c, r, pump_to_the_end(c, r, {""}));
-            r.left = rest_of(fd);
-            outcomes.push_back(r);
-        }
-        close(fd);
-        // As in run_program: Wine now and then fails a program under load.
-        if (!build.windows || attempt == 2 ||
-            std::all_of(outcomes.begin(), outcomes.end(), ended_cleanly))
+    return run_again_under_wine(
+        build,
+        [&] {
+            const int fd = file_of(input);
+            std::vector<Outcome> outcomes;
+            for (const std::string &program : programs) {
+                Outcome r;
+                Child c = start(build, program, std::chrono::seconds(5), {.input = fd});
+                finish(build, c, r, pump_to_the_end(c, r, {""}));
+                r.left = rest_of(fd);
+                outcomes.push_back(r);
+            }
+            close(fd);
             return outcomes;
-    }
+        },
+        [](const std::vector<Outcome> &outcomes) {
+            return std::all_of(outcomes.begin(), outcomes.end(), ended_cleanly);
+        });
 }
 
 Outcome converse(const std::string &program, const std::vector<std::string> &turns, Wire wire,
