@@ -5,8 +5,6 @@
 int end_dialog()
 {
     const bool written = end_output();
-    // A write that failed has stopped the reading already.
-    if (written)
-        stop_reading();
+    stop_reading();
     return written && !input_failed() ? 0 : 1;
 }

@@ -1,15 +1,12 @@
 #include "input.h"
 
-#include "output.h"
 #include "platform.h"
 
 #include <cstring>
 
 namespace {
 
-// One byte more than a read fills, a NUL after the last byte read, which is
-// neither white space nor a digit: a loop over a run of them ends there
-// without a test of the end of its own.
+// One byte more than a read fills, for the NUL at input.end.
 unsigned char buffer[(1 << 16) + 1];
 bool started = false; // the first bytes of the answers have been read
 bool ended = false;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "output.h"
+
 // Standard input, read ahead into a buffer of the console's own: a byte is a
 // compare and a load, and only an empty buffer costs a call. The answers
 // are read here only (the Windows pause reads the console window itself).
+// The byte at end is a NUL, which is neither white space nor a digit: a
+// loop over a run of them stops there without a test of end of its own.
 struct input_buffer {
     const unsigned char *next; // the first byte not yet taken
     const unsigned char *end;  // the end of the bytes that are there to take
@@ -48,9 +52,13 @@ inline bool is_digit(int c)
     return c >= '0' && c <= '9';
 }
 
-// Takes the white space ahead; returns the byte after it, not taken.
+// Takes the white space ahead; returns the byte after it, not taken. Each
+// read of an answer starts here: once the dialog cannot be written, nothing
+// more is taken, and what was read ahead is left for the next program.
 inline int skip_space()
 {
+    if (output_failed())
+        return end_of_input;
     int c = peek_byte();
     for (; is_space(c); c = peek_byte())
         take_byte();

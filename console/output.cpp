@@ -1,7 +1,6 @@
 #include "output.h"
 
 #include "console.h"
-#include "input.h"
 #include "platform.h"
 #include "screen.h"
 
@@ -21,8 +20,8 @@ screen_ending on_screen;
 
 // Output that cannot be written stops the dialog: a dialog cut short must
 // not pass for a whole one. That is said once, on standard error; from then
-// on nothing is written and nothing more is read, and the program ends with
-// status 1.
+// on nothing is written and nothing more is read (input.h), and the program
+// ends with status 1.
 bool write_or_stop(const char *text, std::size_t n)
 {
     if (failed)
@@ -32,7 +31,6 @@ bool write_or_stop(const char *text, std::size_t n)
     failed = true;
     constexpr char line[] = "Erro! A saida nao pode ser escrita.\n";
     write_error(line, sizeof line - 1);
-    stop_reading();
     return false;
 }
 
@@ -69,6 +67,11 @@ bool flush_output()
         write_or_stop(buffer, static_cast<std::size_t>(detail::room.next - buffer));
     detail::room.next = buffer;
     return written;
+}
+
+bool output_failed()
+{
+    return failed;
 }
 
 bool end_output()

@@ -62,7 +62,7 @@ std::int64_t take_run(bool hex, bool zeros_only, bool &nonzero)
         } else if (hex) {
             run_end = std::find_if_not(p, input.end, is_hex_digit);
         } else {
-            run_end = end_of_digits(p, input.end);
+            run_end = end_of_digits(p);
         }
         if (!zeros_only && !nonzero)
             nonzero = end_of_zeros(p, run_end) != run_end;

@@ -10,12 +10,13 @@
 // eight in plain integer arithmetic elsewhere); the byte loop after the
 // blocks finds where a run ends in the last bytes before end.
 
-// The end of the run of decimal digits from p, at end at most.
-inline const unsigned char *end_of_digits(const unsigned char *p, const unsigned char *end)
+// The end of the run of decimal digits from p, which stops at the NUL at
+// input.end, or earlier.
+inline const unsigned char *end_of_digits(const unsigned char *p)
 {
-    while (end - p >= runs::block && runs::all_digits_at(p))
+    while (input.end - p >= runs::block && runs::all_digits_at(p))
         p += runs::block;
-    while (p != end && is_digit(*p))
+    while (is_digit(*p))
         ++p;
     return p;
 }

@@ -23,10 +23,10 @@ bool read_int(int &value)
         return false;
     const std::uint64_t limit = negative ? 2147483648 : 2147483647;
     std::uint64_t magnitude = 0;
-    // The digits that the buffer holds, through a pointer that stays in a
-    // register, eight at a time while eight are there, then one at a time;
-    // the byte after the buffer's last ends the run. The magnitude stops
-    // growing once it is past the limit, well within 64 bits.
+    // The digits that the buffer holds, as end_of_digits finds them: eight
+    // at a time while eight are there, then one at a time up to the NUL
+    // after the buffer's data. The magnitude stops growing once it is past
+    // the limit, well within 64 bits.
     const unsigned char *p = input.next;
     for (;;) {
         while (input.end - p >= 8) {

@@ -20,8 +20,9 @@ struct Reader {
     unsigned seed;       // of the generated inputs
 };
 
-// The programs that read a real number, and the answers that lead to it; the
-// other two take the same tokens for whole numbers.
+// The programs, and the answers that lead to the read that the generated
+// inputs feed: a real number in energyclass and citytemp, in the menus too,
+// and a whole number, from the same tokens, in powercalc and paritycount.
 const std::vector<Reader> readers = {
     {"powercalc", "2 ", 1},
     {"energyclass", "", 2},
