@@ -1,4 +1,4 @@
-# The install commands of README.md, as written, in a fresh clone;
+# The install commands of docs/install.md, as written, in a fresh clone;
 # then its packages, and the Windows and web ones, built there again are the
 # same as this tree's, and SHA256SUMS lists them all; sources with no commit
 # get no package.
@@ -10,7 +10,7 @@ step_reproducible() {
     rm -rf "$fresh"
     git clone -q . "$fresh/src"
     mkdir -p "$fresh/home"
-    commands=$(.ci/block README.md install | grep -v '^sudo apt install')
+    commands=$(.ci/block docs/install.md install | grep -v '^sudo apt install')
     (cd "$fresh/src" && HOME=$fresh/home bash -euxc "$commands" >/dev/null)
     count=$(wc -l <"$fresh/src/build/release/programs.txt")
     same "the programs that the install puts in ~/.local/bin" "$(ls "$fresh/home/.local/bin" | wc -l)" "$count"
