@@ -24,7 +24,7 @@ same() { # what actual expected
 shows() { # what answers pattern command...
     local what=$1 answers=$2 pattern=$3 dialog
     shift 3
-    dialog=$(printf "$answers" | "$@") || fail "$what: the program's status is not 0"
+    dialog=$(printf %b "$answers" | "$@") || fail "$what: the program's status is not 0"
     grep -q -- "$pattern" <<<"$dialog" || { echo "$dialog" >&2; fail "$what"; }
 }
 
