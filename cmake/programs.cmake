@@ -21,7 +21,7 @@ function(program name source title says)
     cmake_parse_arguments(PARSE_ARGV 4 row "" "EXERCISE;CODE;BENCH;MANUAL" "")
     list(LENGTH programs_in_file index)
     if(NOT name MATCHES "^[a-z][a-z0-9]*$")
-        row_refused(${index} "the name ${name} is not lowercase letters and digits, from a letter")
+        row_refused(${index} ${name} "the name ${name} is not lowercase letters and digits, from a letter")
     endif()
     if(DEFINED row_EXERCISE OR DEFINED row_CODE)
         set(exercise TRUE)
@@ -30,14 +30,14 @@ function(program name source title says)
     endif()
     if(row_UNPARSED_ARGUMENTS OR row_KEYWORDS_MISSING_VALUES
        OR (exercise AND NOT (DEFINED row_EXERCISE AND DEFINED row_CODE)))
-        row_refused(${index} "a row is the name, the source, the title and the sentence, then for an "
+        row_refused(${index} ${name} "a row is the name, the source, the title and the sentence, then for an "
             "exercise EXERCISE n CODE c, then BENCH answers and MANUAL page if it has them")
     endif()
     if(exercise AND NOT "${row_EXERCISE} ${row_CODE}" MATCHES "^[1-9][0-9]* [1-9][0-9]*$")
-        row_refused(${index} "its number and its code are whole numbers from 1")
+        row_refused(${index} ${name} "its number and its code are whole numbers from 1")
     endif()
     if(row_CODE EQUAL 1)
-        row_refused(${index} "the code 1 is the one that leaves testmenu")
+        row_refused(${index} ${name} "the code 1 is the one that leaves testmenu")
     endif()
     # What no other row may share with this one; the menus share a source.
     foreach(other IN LISTS programs_in_file)
@@ -54,7 +54,7 @@ function(program name source title says)
         if(clash)
             list(FIND programs_in_file ${other} at)
             row_line(${at} line)
-            row_refused(${index} "it has ${clash}, as the row of ${other} at line ${line} has")
+            row_refused(${index} ${name} "it has ${clash}, as the row of ${other} at line ${line} has")
         endif()
     endforeach()
 
@@ -101,11 +101,11 @@ function(row_line index line)
     set(${line} ${count} PARENT_SCOPE)
 endfunction()
 
-# Stops configure at the row at index, saying why.
-function(row_refused index)
+# Stops configure at the row at index, of the program name, saying why.
+function(row_refused index name)
     row_line(${index} line)
     list(JOIN ARGN "" why)
-    message(FATAL_ERROR "cmake/programs.cmake:${line}: this row is refused: ${why}.")
+    message(FATAL_ERROR "cmake/programs.cmake:${line}: the row of ${name} is refused: ${why}.")
 endfunction()
 
 # Sets programs to the programs in order, the exercises by their numbers

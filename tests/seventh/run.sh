@@ -89,8 +89,9 @@ grep -v '^#' "$fixture/clashes.txt" | while IFS='|' read -r row shared other; do
         fail "configured with the clashing row ${row% }"
     fi
     at=$(wc -l <cmake/programs.cmake)
+    name=${row#program(} name=${name%% *}
     theirs=$(grep -n "^program($other " programs.cmake.kept | head -1 | cut -d: -f1)
-    message="cmake/programs.cmake:$at: this row is refused: it has $shared, as the row of $other at line $theirs has."
+    message="cmake/programs.cmake:$at: the row of $name is refused: it has $shared, as the row of $other at line $theirs has."
     tr -s ' \n' ' ' <build.log | grep -qF "$message" || { cat build.log; fail "no message \"$message\""; }
 done
 mv programs.cmake.kept cmake/programs.cmake
