@@ -5,11 +5,40 @@ set(CPACK_PACKAGE_CONTACT "Exercicios maintainers <maintainers@exercicios.invali
     CACHE STRING "Maintainer contact written into the packages")
 
 # The manual page of a program, in English or in Portuguese (language ""
-# or pt), with the project's version put in, and in the menus' page their
-# codes (MENU_CODES, MENU_LINES, MENU_SEE_ALSO): its path in the build. A
-# program may share another's page (MANUAL in cmake/programs.cmake).
+# or pt): its path in the build. The page takes the project's version, the
+# parts that every page of its language shares (man/shared.1.in, a part
+# ".\" part name" there as @MAN_NAME@), every other page in its SEE ALSO
+# (@MAN_SEE_ALSO@), and in the menus' page their codes (MENU_CODES,
+# MENU_LINES). A program may share another's page (MANUAL in
+# cmake/programs.cmake).
 function(manual_page program language path)
     set(page ${program_${program}_manual})
+    set(shared_file ${PROJECT_SOURCE_DIR}/man/${language}/shared.1.in)
+    file(READ ${shared_file} rest)
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${shared_file})
+    set(mark "\n.\\\" part ")
+    string(LENGTH "${mark}" mark_length)
+    string(FIND "${rest}" "${mark}" at)
+    while(at GREATER -1)
+        math(EXPR at "${at} + ${mark_length}")
+        string(SUBSTRING "${rest}" ${at} -1 rest)
+        string(FIND "${rest}" "\n" end)
+        string(SUBSTRING "${rest}" 0 ${end} part)
+        string(TOUPPER ${part} part)
+        math(EXPR end "${end} + 1")
+        string(SUBSTRING "${rest}" ${end} -1 rest)
+        string(FIND "${rest}" "${mark}" at)
+        string(SUBSTRING "${rest}" 0 ${at} MAN_${part})
+        string(REGEX REPLACE "\n$" "" MAN_${part} "${MAN_${part}}")
+    endwhile()
+    set(see_also "")
+    foreach(other IN LISTS programs)
+        set(reference ".BR ${program_${other}_manual} (1)")
+        if(NOT program_${other}_manual STREQUAL page AND NOT reference IN_LIST see_also)
+            list(APPEND see_also "${reference}")
+        endif()
+    endforeach()
+    list(JOIN see_also ",\n" MAN_SEE_ALSO)
     set(built ${PROJECT_BINARY_DIR}/manual/${language}/${page}.1)
     configure_file(${PROJECT_SOURCE_DIR}/man/${language}/${page}.1 ${built} @ONLY)
     set(${path} ${built} PARENT_SCOPE)
@@ -116,12 +145,43 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The extended description; the first line of the package's is the project's.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Small interactive programs with a dialog in Portuguese, written without
-accents. powercalc raises a whole number to a power; energyclass gives the
-energy class, A+ to B-, of a value from 0 to 1; paritycount steps an odd
-counter against the numbers entered; citytemp scores an average temperature.
-testmenu and quickmenu offer the exercises and run the one chosen.
+# The extended description, which names every program; the first line of
+# the package's is the project's.
+function(named programs out)
+    set(named "")
+    foreach(program IN LISTS programs)
+        list(APPEND named "${program} (${program_${program}_title})")
+    endforeach()
+    list(POP_BACK named last)
+    list(JOIN named ", " named)
+    if(named)
+        set(named "${named} and ${last}")
+    else()
+        set(named ${last})
+    endif()
+    set(${out} "${named}" PARENT_SCOPE)
+endfunction()
+named("${exercises_in_menu}" exercises)
+named("${menus}" menus_named)
+set(description "Small interactive programs with a dialog in Portuguese, written without accents, \
+each with a name in Portuguese: the exercises ${exercises}, and the menus ${menus_named}, which \
+offer the exercises and run the one chosen.")
+# In lines of 76 characters at most, well within the 80 of Debian's policy.
+string(REPLACE " " ";" words "${description}")
+set(description "")
+set(line "")
+foreach(word IN LISTS words)
+    string(LENGTH "${line} ${word}" length)
+    if(line AND length GREATER 76)
+        string(APPEND description "${line}\n")
+        set(line "${word}")
+    elseif(line)
+        string(APPEND line " ${word}")
+    else()
+        set(line "${word}")
+    endif()
+endforeach()
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${description}${line}
 .
 Answers are read as words, so they can be typed ahead or piped in, and a
 decimal may be written with a point or a comma.")

@@ -35,7 +35,8 @@ const std::vector<AnswerFile> answer_files = {
     {"mark_energyclass", "energyclass", mark + "0,3\r\n", value + energy_class + "A"},
     {"mark_powercalc", "powercalc", mark + "2\r\n5\r\n", power_prompts + "32"},
     {"mark_testmenu", "testmenu", mark + "2000\r\nLisboa\r\nPorto\r\n10\r\n",
-     menu_with_exit + welcome(4) + city_prompts + winner + "57.5: classificacao suficiente"},
+     menu_with_exit + welcome("citytemp") + city_prompts + winner +
+         "57.5: classificacao suficiente"},
     {"mark_alone", "energyclass", mark, value + invalid},
     // Only at the very start: anywhere else the mark is bytes of an answer.
     {"mark_after_an_answer", "powercalc", "2\n" + mark + "5\n", power_prompts + invalid},

@@ -32,12 +32,12 @@ const std::vector<Conversation> conversations = {
       winner + "175.0: classificacao de muito bom"}},
     {"testmenu",
      "menu_parity",
-     {menu_with_exit, "1000\n", welcome(3) + choice, "1\n", number, "3\n", "\n3" + number, "4\n",
-      "\n7"}},
+     {menu_with_exit, "1000\n", welcome("paritycount") + choice, "1\n", number, "3\n",
+      "\n3" + number, "4\n", "\n7"}},
     {"quickmenu",
      "menu_city",
-     {menu_without_exit, "2000\n", welcome(4) + first_city, "Faro\n", second_city, "Braga\n",
-      temperature, "10\n", winner + "57.5: classificacao suficiente"}},
+     {menu_without_exit, "2000\n", welcome("citytemp") + first_city, "Faro\n", second_city,
+      "Braga\n", temperature, "10\n", winner + "57.5: classificacao suficiente"}},
 };
 
 // Ctrl-D at the start of a line ends a terminal's input.

@@ -5,8 +5,10 @@
 // numbers in each place that reads one, then DIALOG_DIFF_CASES generated
 // inputs (600 unless told).
 // A Windows program reads only the input before its first Ctrl-Z.
+#include "exercise_tests.h"
 #include "harness.h"
 #include "inputs.h"
+#include "texts.h"
 
 #include <gtest/gtest.h>
 
@@ -15,24 +17,30 @@
 namespace {
 
 struct Reader {
-    const char *program;
-    const char *answers; // typed before the real number
+    std::string program;
+    std::string answers; // typed before the real number
     unsigned seed;       // of the generated inputs
 };
 
-// The programs, and the answers that lead to the read that the generated
-// inputs feed: a real number in energyclass and citytemp, in the menus too,
-// and a whole number, from the same tokens, in powercalc and paritycount.
-const std::vector<Reader> readers = {
-    {"powercalc", "2 ", 1},
-    {"energyclass", "", 2},
-    {"paritycount", "2 ", 3},
-    {"citytemp", "Lisboa Porto ", 4},
-    {"testmenu", "100 ", 5},
-    {"quickmenu", "100 ", 6},
-    {"testmenu", "2000 Faro Braga ", 7},
-    {"quickmenu", "2000 Faro Braga ", 8},
-};
+// Each exercise, and each one that reads a real number as the menus run it,
+// with the answers that lead to the read that the generated inputs feed: a
+// real number, or a whole number from the same tokens.
+std::vector<Reader> readers()
+{
+    std::vector<Reader> r;
+    for (const ExerciseTests &e : exercises())
+        r.push_back({e.program, e.answers, 0});
+    for (const ExerciseTests &e : exercises()) {
+        if (!e.reads_a_real)
+            continue;
+        for (const std::string &menu : menus())
+            r.push_back(
+                {menu, std::to_string(text::menu_item(e.program).code) + " " + e.answers, 0});
+    }
+    for (std::size_t k = 0; k < r.size(); k++)
+        r[k].seed = static_cast<unsigned>(k + 1);
+    return r;
+}
 
 // Each hard real ended by a line feed and by the end of input; or, with
 // once, by one of them in turn, for Wine, which takes a good part of a second
@@ -98,7 +106,7 @@ testing::AssertionResult same(const std::string &what, const std::string &input,
 
 TEST_P(Differential, SameDialogAsThisBuild)
 {
-    const char *program = GetParam().program;
+    const std::string &program = GetParam().program;
     for (const std::string &input : inputs(GetParam(), other.windows || other.web)) {
         const Outcome want = run_program(program, as_read(input), std::chrono::seconds(5), native);
         const Outcome got = run_program(program, input, std::chrono::seconds(5), other);
@@ -122,7 +130,7 @@ TEST_P(Differential, NextProgramReadsOnAlike)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Differential, testing::ValuesIn(readers),
+INSTANTIATE_TEST_SUITE_P(All, Differential, testing::ValuesIn(readers()),
                          [](const testing::TestParamInfo<Reader> &test) {
                              std::string name = test.param.program;
                              return name + "_" + std::to_string(test.index);

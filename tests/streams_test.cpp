@@ -31,7 +31,7 @@ struct Dialogue {
 const Dialogue &long_chain()
 {
     static const Dialogue chain = [] {
-        Dialogue d = {"1000 1", menu_with_exit + welcome(3) + choice};
+        Dialogue d = {"1000 1", menu_with_exit + welcome("paritycount") + choice};
         for (int k = 3; k < 80000; k += 4) {
             d.input += " " + std::to_string(k);
             d.output += number + "\n" + std::to_string(k);

@@ -2,6 +2,7 @@
 
 #include "exercise_table.h"
 
+#include <stdexcept>
 #include <string>
 
 // The dialog's texts, as the programs write them.
@@ -35,6 +36,8 @@ inline const std::string temperature = "\nInsira a media da temperatura: ";
 inline const std::string city_prompts = first_city + second_city + temperature;
 inline const std::string winner = "\nCidade vencedora com ";
 
+inline const std::string too_big = "\nErro! O resultado nao cabe num inteiro de 32 bits.";
+
 // The exercises' lines of the menus, from the build's table of them.
 #define MENU_LINE(program, code, label, welcome, routine) "\n" #code " - " label
 inline const std::string menu_items = EXERCISES(MENU_LINE) "\nIntroduza a sua opcao: ";
@@ -44,9 +47,29 @@ inline const std::string menu_without_exit = "\n-------MENU-------" + menu_items
 inline const std::string goodbye = "\nA sair do programa. Obrigado por utilizar o meu programa.";
 inline const std::string invalid_option = "\nErro! Opcao invalida.";
 
-inline std::string welcome(int n)
+// An exercise's place in the menus, from the build's table of them.
+struct MenuItem {
+    const char *program;
+    int code;
+    const char *welcome;
+};
+
+#define MENU_ITEM(program, code, label, welcome, routine) {#program, code, welcome},
+inline constexpr MenuItem menu_table[] = {EXERCISES(MENU_ITEM)};
+#undef MENU_ITEM
+
+inline const MenuItem &menu_item(const std::string &program)
 {
-    return "\nBem-vindo ao programa " + std::to_string(n) + ".";
+    for (const MenuItem &item : menu_table)
+        if (item.program == program)
+            return item;
+    throw std::invalid_argument("no exercise " + program + " in the build's table");
+}
+
+// The welcome once a menu runs the exercise.
+inline std::string welcome(const std::string &program)
+{
+    return std::string("\n") + menu_item(program).welcome;
 }
 
 } // namespace text
