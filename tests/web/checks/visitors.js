@@ -34,8 +34,10 @@ const no_package = (system) => new RegExp(`Não há pacote para ${system}: os pr
 const installs = /no menu do navegador, Instalar ou Adicionar ao ecrã principal\.$/;
 const firefox_android = 'Mozilla/5.0 (Android 14; Mobile; rv:128.0) Gecko/128.0 Firefox/128.0';
 const all_processors = [...x86_64, ...arm64, ...armhf];
-const cannot_tell = /não diz qual é o processador.*dpkg --print-architecture diz amd64 \(x86-64\), arm64 ou armhf; noutro Linux, uname -m/;
-const windows_on_arm = /num Windows em ARM, o Windows 11 corre-os, o Windows 10 não\. Num Windows de 32 bits, use os programas aqui/;
+const cannot_tell =
+    /não diz qual é o processador.*dpkg --print-architecture diz amd64 \(x86-64\), arm64 ou armhf; noutro Linux, uname -m/;
+const windows_on_arm =
+    /num Windows em ARM, o Windows 11 corre-os, o Windows 10 não\. Num Windows de 32 bits, use os programas aqui/;
 const tell_arm = /dpkg --print-architecture diz qual dos dois serve: arm64 ou armhf\./;
 const in_safari = /no Safari, Partilhar e depois Adicionar ao ecrã principal\.$/;
 // A row with hints runs from a file and on the secure page, where
