@@ -50,10 +50,10 @@ async function main() {
 }
 
 // Runs the checks in a browser of the engine, each in a context of its
-// own, given run: {engine, browser, context, page, address, where (file or
-// server), figures to add to, slow_address (citytemp's script a second
-// late)}. What a server alone has (the clipboard's permission, a slow
-// script, a service worker) is checked from the server only.
+// own, given run: {engine, context, page, address, where (file or server),
+// figures to add to, slow_address (citytemp's script a second late)}.
+// What a server alone has (the clipboard's permission, a slow script, a
+// service worker) is checked from the server only.
 async function test_in(engine, browser, failures, figures) {
     const server = await serve(site);
     const slow = await serve(site, new Set(['/' + script_of(site, 'citytemp')]));
@@ -74,7 +74,7 @@ async function test_in(engine, browser, failures, figures) {
             page.on('pageerror', (e) => errors.push(e.message));
             page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
             try {
-                await checks[name].check({engine, browser, context, page, address, where, figures,
+                await checks[name].check({engine, context, page, address, where, figures,
                     slow_address: address_of(slow)});
                 if (name !== 'broken_site') assert.deepStrictEqual(errors, [], `${name}: errors on the page`);
                 console.log(`ok: ${engine}: ${name} (${where})`);

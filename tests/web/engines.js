@@ -10,7 +10,8 @@ const path = require('path');
 const {puppeteer} = require('./builds');
 
 module.exports = {
-    // Its profile, in a folder of its own, goes with it.
+    // Its profile, in a folder of its own, goes once its process has
+    // ended: until then Chromium may still write there.
     async chromium() {
         const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
             '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -19,7 +20,7 @@ module.exports = {
         const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-'));
         const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
             args, protocolTimeout: 60000, userDataDir: profile});
-        browser.once('disconnected', () => fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5}));
+        browser.process().once('exit', () => fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5}));
         return browser;
     },
     firefox(prefs = {}) {

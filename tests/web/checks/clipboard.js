@@ -7,7 +7,7 @@ const {first_city, second_city, temperature, winner} = require('../builds').text
 const {shown, until, until_shown, open} = require('../dialogs');
 
 async function check({page, address, context}) {
-    await browser.overridePermissions(new URL(address).origin,
+    await context.overridePermissions(new URL(address).origin,
         ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     await open(page, address + '#citytemp');
     await until_shown(page, first_city, 'citytemp');
