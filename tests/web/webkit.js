@@ -10,6 +10,7 @@ const {spawn} = require('child_process');
 // pid, and one that ended may have had its pid given to another process.
 const running = (child) => child.pid > 0 && child.exitCode === null && child.signalCode === null;
 const fs = require('fs');
+const http = require('http');
 const net = require('net');
 
 // WebDriver's codes of the keys the checks press, by puppeteer's names.
@@ -217,17 +218,39 @@ function display(log) {
     });
 }
 
+// A proxy that takes every request to this computer, at the port asked,
+// which is how the browser finds escola.test here: WebKitGTK has no
+// setting that maps a name to an address. A server that does not answer
+// is a connection lost, as it would be without the proxy.
+function proxy_to_here() {
+    const proxy = http.createServer((request, response) => {
+        const asked = new URL(request.url);
+        const forwarded = http.request({host: '127.0.0.1', port: asked.port || 80, method: request.method,
+            path: asked.pathname + asked.search, headers: request.headers}, (answer) => {
+            response.writeHead(answer.statusCode, answer.headers);
+            answer.pipe(response);
+        });
+        forwarded.on('error', () => response.destroy());
+        request.pipe(forwarded);
+    });
+    return new Promise((resolve) => proxy.listen(0, '127.0.0.1', () => resolve(proxy)));
+}
+
 // The driver, on a display of its own; args are MiniBrowser's, for every
-// context (--dark-mode, say). WEBKIT_LOG names a file for what the driver
-// and its browsers print.
+// context (--dark-mode, say). A context may be started with a user agent
+// of its own, and with escola.test at this computer. WEBKIT_LOG names a
+// file for what the driver and its browsers print.
 async function launch(args = []) {
     const port = await free_port();
     const log = fs.openSync(process.env.WEBKIT_LOG ?? '/dev/null', 'a');
     const {xvfb, name} = await display(log);
     const driver = spawn('WebKitWebDriver', [`--port=${port}`],
         {detached: true, stdio: ['ignore', log, log], env: {...process.env, DISPLAY: name}});
+    const proxy = await proxy_to_here();
     const close = async () => {
         for (const child of [driver, xvfb]) if (running(child)) process.kill(-child.pid);
+        proxy.close();
+        proxy.closeAllConnections();
     };
     const base = `http://127.0.0.1:${port}`;
     const deadline = Date.now() + 20000;
@@ -242,7 +265,9 @@ async function launch(args = []) {
         }
         await pause(100);
     }
-    return {base, createBrowserContext: async () => new Context(base, args), close};
+    const options = ({user_agent, names_here}) => [...(user_agent ? [`--user-agent=${user_agent}`] : []),
+        ...(names_here ? [`--proxy=http://127.0.0.1:${proxy.address().port}`] : [])];
+    return {base, createBrowserContext: async (asked = {}) => new Context(base, [...args, ...options(asked)]), close};
 }
 
 module.exports = {launch, display, running};
