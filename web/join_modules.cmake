@@ -4,7 +4,9 @@
 # exports, and each import a constant taken from a module before it; the
 # modules are given in that order, the page's own last. A module may only
 # import named functions and constants of one line from ./name.js and
-# export functions and constants: anything else stops the build.
+# export functions and constants: anything else stops the build. The
+# script leaves out the lines that are comments alone, which no string
+# spans: a template literal must end on the line it begins.
 cmake_policy(VERSION 3.25)
 function(join_modules out)
     set(joined "// The page's modules (web/), joined into one script.\n'use strict';\n(() => {\n")
@@ -34,6 +36,11 @@ function(join_modules out)
                 message(FATAL_ERROR "${file}: the page's modules cannot be joined with: ${statement}")
             endif()
         endforeach()
+        string(REGEX REPLACE "`[^`\n]*`" "" outside_templates "${text}")
+        if(outside_templates MATCHES "`")
+            message(FATAL_ERROR "${file}: a template literal goes on past its line")
+        endif()
+        string(REGEX REPLACE "(^|\n)[ ]*//[^\n]*" "" text "${text}")
         string(REGEX REPLACE "(^|\n)import {([^}]*)} from '\\./([a-z_]+)\\.js';" "\\1const {\\2} = module_\\3;"
             text "${text}")
         string(REGEX REPLACE "(^|\n)export " "\\1" text "${text}")
