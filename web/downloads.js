@@ -4,7 +4,6 @@
 // away. The list comes from packages.js, a script and not a fetch, so that
 // it loads from a file as from a server; the site alone has an empty one,
 // and the section stays hidden.
-'use strict';
 
 // What each package is for, by the end of its name, with the oldest
 // systems it installs on, and the system that takes it, in the order the
@@ -115,10 +114,13 @@ function page_only(system, kind, why = '') {
     return {name: system, systems: [], said: said.filter((s) => s !== '')};
 }
 
-const number = new Intl.NumberFormat('pt-PT', {maximumFractionDigits: 1});
+// A size as Portugal writes it, with a decimal comma and one decimal at
+// most; not through Intl, whose first use in a page takes longer than
+// all the rest of the page's script.
 function size_of(bytes) {
     if (bytes < 1000) return `${bytes} bytes`;
-    return bytes < 1e6 ? `${number.format(bytes / 1e3)} kB` : `${number.format(bytes / 1e6)} MB`;
+    const [unit, tenths] = bytes < 1e6 ? ['kB', 100] : ['MB', 1e5];
+    return `${String(Math.round(bytes / tenths) / 10).replace('.', ',')} ${unit}`;
 }
 
 function element(tag, text = '', properties = {}) {
@@ -154,7 +156,7 @@ function installable() {
     return window.isSecureContext && location.protocol.startsWith('http');
 }
 
-async function offer(packages) {
+export async function offer_downloads(packages) {
     const order = (offered) => (offered.kind ? kinds.indexOf(offered.kind) : kinds.length);
     const known = packages.map((offered) => ({...offered, kind: kinds.find((k) => offered.name.endsWith(k.ending))}))
         .sort((a, b) => order(a) - order(b));
@@ -183,4 +185,3 @@ function show_the_way() {
     way.hidden = false;
 }
 
-if (Array.isArray(window.packages) && window.packages.length > 0) offer(window.packages);

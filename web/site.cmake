@@ -7,9 +7,12 @@
 # since 1970).
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/programs)
-foreach(file page.js run_program.js downloads.js packages.js style.css manifest.webmanifest)
+foreach(file run_program.js packages.js style.css manifest.webmanifest)
     file(COPY_FILE ${PAGE}/${file} ${SITE}/${file})
 endforeach()
+include(${PAGE}/join_modules.cmake)
+join_modules(${SITE}/page.js ${PAGE}/session.js ${PAGE}/transcript.js ${PAGE}/keys.js ${PAGE}/downloads.js
+    ${PAGE}/page.js)
 # Each program's script and its module are named for what they hold, and
 # the page's link to the program names the script: a page runs the
 # programs of its own version, whatever a server or a cache holds by then.
