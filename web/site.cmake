@@ -3,16 +3,17 @@
 # a commit: fixed modes, the files in order, and one time for them all, the
 # commit's. Given: PAGE (web/), ICON (its SVG source), RSVG (rsvg-convert),
 # GUIDE (LEIA-ME.txt as Windows shows it), README, LINKS (the page's list of
-# the programs), PROGRAMS, SITE, ZIP, TOP (the zip's folder), DATE (seconds
-# since 1970).
+# the programs), MODULES (the page's modules, in the order they are
+# joined), PROGRAMS, SITE, ZIP, TOP (the zip's folder), DATE (seconds since
+# 1970).
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/programs)
 foreach(file run_program.js packages.js style.css manifest.webmanifest)
     file(COPY_FILE ${PAGE}/${file} ${SITE}/${file})
 endforeach()
 include(${PAGE}/join_modules.cmake)
-join_modules(${SITE}/page.js ${PAGE}/session.js ${PAGE}/transcript.js ${PAGE}/keys.js ${PAGE}/downloads.js
-    ${PAGE}/page.js)
+list(TRANSFORM MODULES PREPEND ${PAGE}/)
+join_modules(${SITE}/page.js ${MODULES})
 # Each program's script and its module are named for what they hold, and
 # the page's link to the program names the script: a page runs the
 # programs of its own version, whatever a server or a cache holds by then.
