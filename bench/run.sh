@@ -18,7 +18,10 @@ smoke=false
 [[ ${1:-} == --smoke ]] && smoke=true
 
 # Debian's Python, the one a user of the packages has, not one that a
-# version manager puts first on PATH.
+# version manager puts first on PATH. The peer runs without the site
+# module (-S), which it needs not: the .pth files that the machine's other
+# packages put in dist-packages run at each start, and would move its
+# figures with what else is installed.
 python=/usr/bin/python3
 for tool in valgrind:valgrind hyperfine:hyperfine strace:strace $python:python3; do
     command -v "${tool%%:*}" >/dev/null ||
@@ -313,7 +316,7 @@ peer_rows() { # name program input
     t=$(wall_ms "$input" "$bin/$program")
     printf '| %-34s | %12d | %8s | %8s | %8s |\n' "$name" "$i" 1 "$t" 1
     local peer run peers_of=("scanf and printf:$baseline" "iostream:$peers/baseline_iostream"
-        "Python 3:$python bench/baseline.py")
+        "Python 3:$python -S bench/baseline.py")
     # The hand-tuned peer holds the long dialogs alone.
     [[ $program == powercalc ]] || peers_of+=("hand-tuned:$peers/tuned")
     for peer in "${peers_of[@]}"; do
